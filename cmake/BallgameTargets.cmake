@@ -1,0 +1,37 @@
+# Helpers shared by every target of the project.
+
+# Warnings for our own code only; third-party headers come in as system includes.
+function(ballgame_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# ballgame_library(NAME SOURCES ... DEPS ...): one static library of the project,
+# with the repository root as its include root ("engine/scene/GameObject.h").
+function(ballgame_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  ballgame_warnings(${name})
+endfunction()
+
+# ballgame_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
+function(ballgame_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  ballgame_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "BALLGAME_ASSETS_DIR=${BALLGAME_ASSETS_DIR}")
+endfunction()
+
+# ballgame_subdirectories(dir1 dir2 ...): add each folder that already has a CMakeLists.txt,
+# so that modules can be added one at a time.
+macro(ballgame_subdirectories)
+  foreach(sub ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endmacro()
