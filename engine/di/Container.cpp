@@ -1,0 +1,67 @@
+#include "engine/di/Container.h"
+
+#include <fmt/format.h>
+
+namespace engine::di {
+
+Scope::Scope(std::string name, Scope* parent, std::vector<std::unique_ptr<Registration>> registrations)
+    : _name(std::move(name)), _parent(parent), _resolver(*this), _registrations(std::move(registrations)) {
+    for (auto& registration : _registrations) {
+        if (registration->exposedAs.empty()) {
+            registration->exposedAs.push_back(registration->concreteType);
+        }
+        // A later registration for the same type wins, as in most containers.
+        for (TypeId type : registration->exposedAs) _byType[type] = registration.get();
+    }
+}
+
+Scope::~Scope() {
+    while (!_creationOrder.empty()) _creationOrder.pop_back();
+}
+
+bool Scope::IsRegistered(TypeId type) const {
+    return _byType.contains(type) || (_parent && _parent->IsRegistered(type));
+}
+
+void* Scope::ResolveRaw(TypeId type, bool required) {
+    for (Scope* scope = this; scope; scope = scope->_parent) {
+        auto found = scope->_byType.find(type);
+        if (found != scope->_byType.end()) return scope->InstanceOf(*found->second, type);
+    }
+    if (!required) return nullptr;
+    throw ResolutionError(fmt::format("No registration for type {} in scope {}", type.Name(), _name));
+}
+
+void* Scope::InstanceOf(Registration& registration, TypeId asType) {
+    if (!registration.instance) {
+        if (registration.creating) {
+            throw ResolutionError(fmt::format("Circular dependency while creating {}", registration.concreteType.Name()));
+        }
+        registration.creating = true;
+        try {
+            registration.instance = registration.create(_resolver);
+        } catch (...) {
+            registration.creating = false;
+            throw;
+        }
+        registration.creating = false;
+        _creationOrder.push_back(registration.instance);
+    }
+    return registration.upcasts.at(asType)(registration.instance.get());
+}
+
+void Scope::InitializeAll() {
+    for (auto& registration : _registrations) {
+        if (!registration->asInitializable) continue;
+        void* instance = InstanceOf(*registration, registration->concreteType);
+        registration->asInitializable(instance)->Initialize();
+    }
+}
+
+std::unique_ptr<Scope> ScopeBuilder::Build(Scope* parent) {
+    std::unique_ptr<Scope> scope(new Scope(std::move(_name), parent, std::move(_registrations)));
+    scope->InitializeAll();
+    return scope;
+}
+
+}  // namespace engine::di

@@ -1,0 +1,143 @@
+#include "engine/di/Container.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::di {
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class IGreeter {
+public:
+    virtual ~IGreeter() = default;
+    virtual std::string Greet() const = 0;
+};
+
+class Greeter : public IGreeter {
+public:
+    Greeter() { ++instances; }
+    std::string Greet() const override { return "hello"; }
+    static inline int instances = 0;
+};
+
+class Speaker {
+public:
+    void Construct(IGreeter& greeter) { _greeter = &greeter; }
+    std::string Speak() const { return _greeter->Greet() + "!"; }
+
+private:
+    IGreeter* _greeter = nullptr;
+};
+
+class FirstInit : public IInitializable {
+public:
+    void Initialize() override { g_events->push_back("first"); }
+};
+
+class SecondInit : public IInitializable {
+public:
+    void Construct(Speaker& speaker) { _speaker = &speaker; }
+    void Initialize() override { g_events->push_back("second:" + _speaker->Speak()); }
+
+private:
+    Speaker* _speaker = nullptr;
+};
+
+class NeedsResolver {
+public:
+    explicit NeedsResolver(Resolver& resolver) : resolver(&resolver) {}
+    Resolver* resolver;
+};
+
+class CycleA;
+class CycleB {
+public:
+    void Construct(CycleA&) {}
+};
+class CycleA {
+public:
+    void Construct(CycleB&) {}
+};
+
+class ContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events = &events;
+        Greeter::instances = 0;
+    }
+    void TearDown() override { g_events = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(ContainerTest, SingletonIsCreatedLazilyOnceAndResolvesOnlyAsExposedTypes) {
+    ScopeBuilder builder("root");
+    builder.Register<Greeter>().As<IGreeter>();
+    auto scope = builder.Build();
+    EXPECT_EQ(Greeter::instances, 0);
+
+    IGreeter& first = scope->Resolve<IGreeter>();
+    IGreeter& second = scope->Resolve<IGreeter>();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(Greeter::instances, 1);
+    EXPECT_EQ(scope->TryResolve<Greeter>(), nullptr);
+}
+
+TEST_F(ContainerTest, ChildScopeFallsBackToParentAndInjectsConstruct) {
+    ScopeBuilder rootBuilder("root");
+    rootBuilder.Register<Greeter>().As<IGreeter>();
+    auto root = rootBuilder.Build();
+
+    ScopeBuilder childBuilder("child");
+    childBuilder.Register<Speaker>();
+    auto child = childBuilder.Build(root.get());
+
+    EXPECT_EQ(child->Resolve<Speaker>().Speak(), "hello!");
+    EXPECT_EQ(&child->Resolve<IGreeter>(), &root->Resolve<IGreeter>());
+    EXPECT_EQ(root->TryResolve<Speaker>(), nullptr);
+}
+
+TEST_F(ContainerTest, InitializeRunsInRegistrationOrderAfterBuild) {
+    ScopeBuilder builder("root");
+    builder.Register<Greeter>().As<IGreeter>();
+    builder.Register<SecondInit>().AsSelf().As<IInitializable>();
+    builder.Register<Speaker>();
+    builder.Register<FirstInit>().AsSelf();
+    auto scope = builder.Build();
+    EXPECT_EQ(events, (std::vector<std::string>{"second:hello!", "first"}));
+}
+
+TEST_F(ContainerTest, MissingTypeErrorNamesTheType) {
+    auto scope = ScopeBuilder("root").Build();
+    try {
+        scope->Resolve<Speaker>();
+        FAIL() << "expected a resolution error";
+    } catch (const ResolutionError& error) {
+        EXPECT_NE(std::string(error.what()).find("engine::di::{anonymous}::Speaker in scope root"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(ContainerTest, GivenInstanceAndFactoryWithResolver) {
+    Greeter given;
+    ScopeBuilder builder("root");
+    builder.RegisterInstance<Greeter>(given).As<IGreeter>();
+    builder.RegisterFactory<NeedsResolver>(
+        [](Resolver& resolver) { return std::make_unique<NeedsResolver>(resolver); });
+    auto scope = builder.Build();
+    EXPECT_EQ(&scope->Resolve<IGreeter>(), &given);
+    EXPECT_EQ(&scope->Resolve<NeedsResolver>().resolver->GetScope(), scope.get());
+}
+
+TEST_F(ContainerTest, CircularDependencyIsAnErrorNotARecursion) {
+    ScopeBuilder builder("root");
+    builder.Register<CycleA>();
+    builder.Register<CycleB>();
+    auto scope = builder.Build();
+    EXPECT_THROW(scope->Resolve<CycleA>(), ResolutionError);
+}
+
+}  // namespace
+}  // namespace engine::di
