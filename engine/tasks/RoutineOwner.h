@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Owns routines so that they end with their owner: a component holds one, and its routines
+// are destroyed (cancelled wherever they wait) when the component is. A routine's failure is
+// logged like Detach's and goes no further. Main thread only.
+class RoutineOwner {
+public:
+    RoutineOwner() = default;
+    RoutineOwner(const RoutineOwner&) = delete;
+    RoutineOwner& operator=(const RoutineOwner&) = delete;
+    ~RoutineOwner() { StopAll(); }
+
+    // Keeps the routine until it finishes; a routine that already finished is not kept.
+    // Routines that finished earlier are dropped here.
+    void Start(Task<void> routine, std::string what = {});
+
+    // Destroys every running routine's frame. Safe to call from inside one of the routines
+    // only if it does not touch its own frame afterwards; prefer calling it from outside.
+    void StopAll();
+
+    // Routines started and not yet finished or stopped.
+    size_t RunningCount() const;
+
+private:
+    std::vector<Task<void>> _routines;  // guarded: they never fail
+};
+
+}  // namespace engine
