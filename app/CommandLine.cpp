@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: ballgame [options]\n"
+           "\n"
+           "  --data-dir DIR      folder for saves, settings and the log\n"
+           "                      (default: $XDG_DATA_HOME/ballgame or ~/.local/share/ballgame)\n"
+           "  --seed N            seed of the game's random source (default: from the clock)\n"
+           "  --headless          run without a window, as fast as the CPU allows\n"
+           "  --frames N          stop after N frames and exit 0\n"
+           "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    CommandLine& options = result.options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--data-dir") {
+            if (!value(text)) break;
+            options.dataDir = text;
+        } else if (argument == "--seed") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, options.seed)) {
+                result.error = "--seed takes a whole number, not " + text;
+                break;
+            }
+            options.seedGiven = true;
+        } else if (argument == "--frames") {
+            if (!value(text)) break;
+            int frames = 0;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                result.error = "--frames takes a whole number >= 0, not " + text;
+                break;
+            }
+            options.frames = frames;
+        } else if (argument == "--screenshot") {
+            if (!value(text)) break;
+            options.screenshot = text;
+        } else {
+            result.error = "unknown option " + argument;
+            break;
+        }
+    }
+    if (result.error.empty() && !options.screenshot.empty() && options.headless) {
+        result.error = "--screenshot needs a window; leave out --headless";
+    }
+    return result;
+}
+
+}  // namespace app

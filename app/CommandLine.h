@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    std::filesystem::path dataDir;     // empty: the default under the XDG data home
+    uint64_t seed = 0;
+    bool seedGiven = false;            // false: seeded from the clock
+    bool headless = false;
+    std::optional<int> frames;         // stop after this many frames
+    std::filesystem::path screenshot;  // empty: none
+    bool help = false;
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Background.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <memory>
+
+namespace engine {
+
+struct EngineSettings {
+    // Run background jobs on a worker thread; tests may drive a manual executor instead.
+    bool backgroundThread = true;
+};
+
+// Owns the clocks, the world and its systems, and runs one frame per Step. The frame order:
+//   1. Time::Advance(realDt)
+//   2. input: this frame's pointer and keys
+//   3. scene loads advance; completed scenes are activated
+//   4. physics: fixed steps from game time, then contact and trigger callbacks
+//   5. user interface: canvases route the pointer to widgets
+//   6. components: Start, Update, LateUpdate
+//   7. routines waiting on the scheduler resume
+//   8. tweens advance
+//   9. objects and components destroyed during the frame are removed
+// Rendering, when there is a window, follows Step and only reads.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Step(double realDeltaSeconds);
+
+    Time& GetTime() { return _time; }
+    Scheduler& GetScheduler() { return _scheduler; }
+    World& GetWorld() { return *_world; }
+    SceneManager& GetSceneManager() { return *_sceneManager; }
+    IBackgroundExecutor& GetBackgroundExecutor() { return *_background; }
+
+private:
+    Time _time;
+    Scheduler _scheduler{_time};
+    std::unique_ptr<IBackgroundExecutor> _background;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManager> _sceneManager;
+};
+
+}  // namespace engine

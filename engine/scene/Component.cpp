@@ -1,0 +1,31 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/RoutineOwner.h"
+
+namespace engine {
+
+Component::~Component() { delete _routines; }
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+World& Component::GetWorld() const { return _gameObject->GetWorld(); }
+Scene* Component::GetScene() const { return _gameObject->GetScene(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    GetWorld().RefreshComponent(*this, _gameObject->ActiveInHierarchy());
+}
+
+void Component::StartRoutine(Task<void> routine) {
+    if (_destroyed) return;
+    if (!_routines) _routines = new RoutineOwner();
+    _routines->Start(std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    if (_routines) _routines->StopAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Contact.h"
+#include "engine/scene/Handle.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Scene;
+class RoutineOwner;
+template <class T>
+class Task;
+
+namespace di {
+class Resolver;
+}
+
+// Base of every behaviour attached to a GameObject. Lifecycle, in order:
+//   OnCreate  once, when the object first becomes active in the hierarchy of a live scene
+//             (after injection);
+//   OnEnable  each time the component becomes enabled and active in the hierarchy;
+//   Start     once, before its first Update;
+//   Update    once per frame while enabled and active; LateUpdate after every Update;
+//   OnDisable each time it stops being enabled and active;
+//   OnDestroy once, at the end of the frame in which it or its object was destroyed
+//             (only when OnCreate ran).
+// Physics contact hooks run after the physics step, never inside the physics library, so a
+// handler may create or destroy objects.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    Scene* GetScene() const;
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy of a live scene.
+    bool IsActiveAndEnabled() const { return _enableCallbackState; }
+
+    // Runs a coroutine owned by this component: it ends when the component is destroyed.
+    void StartRoutine(Task<void> routine);
+    void StopAllRoutines();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    using Injector = void (*)(Component&, di::Resolver&);
+
+    GameObject* _gameObject = nullptr;
+    Injector _injector = nullptr;
+    RoutineOwner* _routines = nullptr;  // created on first StartRoutine
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _injected = false;
+    bool _enableCallbackState = false;  // true between an OnEnable and its matching OnDisable
+    bool _destroyPending = false;
+    bool _destroyed = false;
+};
+
+}  // namespace engine

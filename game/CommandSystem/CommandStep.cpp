@@ -1,0 +1,14 @@
+#include "game/CommandSystem/CommandStep.h"
+
+#include "game/CommandSystem/CommandExecutioner.h"
+
+namespace game {
+
+void CommandStep::CompleteCommand() {
+    _isCompleted = true;
+    if (_executioner) _executioner->CommandCompleted();
+    auto callbacks = OnCompleted;
+    for (auto& callback : callbacks) callback();
+}
+
+}  // namespace game

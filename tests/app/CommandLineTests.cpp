@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    ParseResult result =
+        ParseCommandLine({"--data-dir", "/tmp/d", "--seed", "42", "--headless", "--frames", "600"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.dataDir, "/tmp/d");
+    EXPECT_EQ(result.options.seed, 42u);
+    EXPECT_TRUE(result.options.seedGiven);
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 600);
+}
+
+TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    for (const Case& c : {Case{{"--frames"}, "--frames needs a value"},
+                          Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
+                          Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"},
+                          Case{{"--fly"}, "unknown option --fly"},
+                          Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"}}) {
+        EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace app
