@@ -1,8 +1,12 @@
 # Helpers shared by every target of the project.
 
 # Warnings for our own code only; third-party headers come in as system includes.
+# GCC 12 reports -Wrestrict false positives inside std::string at -O3 (GCC bug 105329).
 function(ballgame_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # ballgame_library(NAME SOURCES ... DEPS ...): one static library of the project,
