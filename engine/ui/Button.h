@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/ListenerList.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A clickable widget. A click (press and release on it, without dragging) runs the click
+// listeners, but only while the button is active in the hierarchy, enabled and interactable
+// (CanvasGroups above included). Listeners may hide, disable or destroy the button.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    ListenerList<>& OnClick() { return _onClick; }
+
+    void OnPointerClick(const PointerEventData& data) override;
+
+private:
+    ListenerList<> _onClick;
+};
+
+}  // namespace engine
