@@ -32,9 +32,10 @@ endfunction()
 
 # ballgame_subdirectories(dir1 dir2 ...): add each folder that already has a CMakeLists.txt,
 # so that modules can be added one at a time.
+# BALLGAME_SKIP_DIRS (a list of folder names) leaves folders out of a local build.
 macro(ballgame_subdirectories)
   foreach(sub ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt AND NOT sub IN_LIST BALLGAME_SKIP_DIRS)
       add_subdirectory(${sub})
     endif()
   endforeach()

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/ui/UiSystem.h"
+
 namespace engine {
 
 Engine::Engine(EngineSettings settings) {
@@ -9,6 +11,7 @@ Engine::Engine(EngineSettings settings) {
         _background = std::make_unique<ManualBackgroundExecutor>();
     }
     _world = std::make_unique<World>(_time, _scheduler);
+    _ui = &_world->AddSystem(std::make_unique<UiSystem>());
     _sceneManager = std::make_unique<SceneManager>(*_world);
 }
 

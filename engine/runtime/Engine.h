@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class UiSystem;
+
 struct EngineSettings {
     // Run background jobs on a worker thread; tests may drive a manual executor instead.
     bool backgroundThread = true;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<IBackgroundExecutor> _background;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _sceneManager;
+    UiSystem* _ui = nullptr;  // owned by the world
 };
 
 }  // namespace engine

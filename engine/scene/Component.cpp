@@ -18,10 +18,10 @@ void Component::SetEnabled(bool enabled) {
     GetWorld().RefreshComponent(*this, _gameObject->ActiveInHierarchy());
 }
 
-void Component::StartRoutine(Task<void> routine) {
+void Component::StartRoutine(Task<void> routine, std::string what) {
     if (_destroyed) return;
     if (!_routines) _routines = new RoutineOwner();
-    _routines->Start(std::move(routine));
+    _routines->Start(std::move(routine), std::move(what));
 }
 
 void Component::StopAllRoutines() {

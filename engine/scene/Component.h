@@ -45,7 +45,8 @@ public:
     bool IsActiveAndEnabled() const { return _enableCallbackState; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
-    void StartRoutine(Task<void> routine);
+    // `what` names the routine in the error line logged when it fails.
+    void StartRoutine(Task<void> routine, std::string what = {});
     void StopAllRoutines();
 
     virtual void OnCreate() {}

@@ -60,10 +60,13 @@ public:
         if (object && object->Registry()) {
             _registry = object->Registry();
             _id = object->Id();
+            _object = object;
         }
     }
 
-    T* Get() const { return _registry ? static_cast<T*>(_registry->Find(_id)) : nullptr; }
+    // The pointer is kept beside the id so that reading needs no cast (and no complete type);
+    // it is handed out only while the registry still knows the id.
+    T* Get() const { return _registry && _registry->Find(_id) ? _object : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -80,6 +83,7 @@ public:
 private:
     ObjectRegistry* _registry = nullptr;
     ObjectId _id;
+    T* _object = nullptr;
 };
 
 template <class T>
