@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+namespace engine::test {
+
+inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
+}
+
+class CameraFixture : public ::testing::Test {
+protected:
+    void Frame(double dt = 0.1) {
+        time.Advance(dt);
+        world.UpdateComponents();
+        scheduler.Tick();
+        world.FlushDestroyed();
+    }
+
+    Time time;
+    Scheduler scheduler{time};
+    World world{time, scheduler};
+    CameraRegistry& registry = world.AddSystem(std::make_unique<CameraRegistry>());
+    Scene& scene = world.CreateScene("Test");
+};
+
+}  // namespace engine::test
