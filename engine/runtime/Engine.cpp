@@ -1,5 +1,8 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/camera/CameraRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -11,7 +14,10 @@ Engine::Engine(EngineSettings settings) {
         _background = std::make_unique<ManualBackgroundExecutor>();
     }
     _world = std::make_unique<World>(_time, _scheduler);
+    _input = &_world->AddSystem(std::make_unique<Input>(_time));
+    _world->AddSystem(std::make_unique<CameraRegistry>());
     _ui = &_world->AddSystem(std::make_unique<UiSystem>());
+    _tweens = &_world->AddSystem(std::make_unique<TweenRunner>());
     _sceneManager = std::make_unique<SceneManager>(*_world);
 }
 
@@ -24,9 +30,13 @@ Engine::~Engine() {
 
 void Engine::Step(double realDeltaSeconds) {
     _time.Advance(realDeltaSeconds);
+    _input->BeginFrame();
     _sceneManager->Update();
+    _ui->ProcessPointer(PointerSample{_input->PointerPosition(), _input->GetPointerDown(), _input->GetPointer(),
+                                      _input->GetPointerUp()});
     _world->UpdateComponents();
     _scheduler.Tick();
+    _tweens->Tick(_time.DeltaTime(), _time.UnscaledDeltaTime());
     _world->FlushDestroyed();
 }
 

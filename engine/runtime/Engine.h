@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Input;
+class TweenRunner;
 class UiSystem;
 
 struct EngineSettings {
@@ -42,6 +44,8 @@ public:
     World& GetWorld() { return *_world; }
     SceneManager& GetSceneManager() { return *_sceneManager; }
     IBackgroundExecutor& GetBackgroundExecutor() { return *_background; }
+    Input& GetInput() { return *_input; }
+    UiSystem& GetUi() { return *_ui; }
 
 private:
     Time _time;
@@ -49,7 +53,10 @@ private:
     std::unique_ptr<IBackgroundExecutor> _background;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _sceneManager;
-    UiSystem* _ui = nullptr;  // owned by the world
+    // Systems owned by the world, kept here for the frame's calls.
+    Input* _input = nullptr;
+    UiSystem* _ui = nullptr;
+    TweenRunner* _tweens = nullptr;
 };
 
 }  // namespace engine
