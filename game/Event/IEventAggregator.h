@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Event/BaseEvent.h"
+#include "game/Event/detail/EventClassInfo.h"
+
+namespace game {
+
+// The event bus as components see it: synchronous publish and subscribe by event class.
+// Publish delivers the record to every listener of TEvent, in subscription order, before it
+// returns; nothing is queued. Handlers are bound to their object (see Delegate); a component that
+// can be disabled or destroyed unsubscribes each of its handlers first, the bus never drops one.
+//
+//   events.Subscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
+//   events.Unsubscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
+//   events.Publish<LevelStartEvent>({.LevelNumber = 0});
+//
+// A handler that throws ends the delivery and the exception leaves Publish. Main thread only.
+class IEventAggregator {
+public:
+    virtual ~IEventAggregator() = default;
+
+    template <EventClass TEvent>
+    void Subscribe(typename TEvent::Handler handler) {
+        Instance<TEvent>().AddListener(handler);
+    }
+
+    // Method is a member function of T taking the event's argument record.
+    template <EventClass TEvent, auto Method, class T>
+    void Subscribe(T& target) {
+        Subscribe<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    }
+
+    // Removes the last subscribed handler equal to handler; nothing when none is.
+    template <EventClass TEvent>
+    void Unsubscribe(typename TEvent::Handler handler) {
+        Instance<TEvent>().RemoveListener(handler);
+    }
+
+    template <EventClass TEvent, auto Method, class T>
+    void Unsubscribe(T& target) {
+        Unsubscribe<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    }
+
+    template <EventClass TEvent>
+    void Publish(const typename TEvent::Args& args) {
+        Instance<TEvent>().Invoke(args);
+    }
+
+protected:
+    // The single instance of an event class, found or made at its first use and kept for the
+    // whole run. Throws when the instance cannot be obtained (an unregistered event class).
+    virtual void* GetOrCreateEventInstance(const detail::EventClassInfo& eventClass) = 0;
+
+private:
+    template <EventClass TEvent>
+    TEvent& Instance() {
+        return *static_cast<TEvent*>(GetOrCreateEventInstance(detail::EventClassInfo::Of<TEvent>()));
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Wallet/CurrencyDataSO.h"
+
+#include <cstdint>
+
+namespace game {
+
+// An amount of one currency: a price, a reward or a credit.
+struct CostData {
+    const CurrencyDataSO* Currency = nullptr;  // the currency's asset, owned by the data assets
+    int32_t Cost = 0;
+};
+
+}  // namespace game

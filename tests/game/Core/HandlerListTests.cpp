@@ -1,0 +1,134 @@
+#include "game/Core/HandlerList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Records the name of each handler as it runs.
+struct Probe {
+    std::string name;
+    Calls* calls;
+    void OnCall(int) { calls->push_back(name); }
+    void OnOther(int) { calls->push_back(name + ".other"); }
+};
+
+using IntList = HandlerList<void(int)>;
+using IntHandler = IntList::Handler;
+
+int Twice(int value) { return value * 2; }
+int Thrice(int value) { return value * 3; }
+
+TEST(Delegate, EqualExactlyWhenSameFunctionOnSameObject) {
+    Calls calls;
+    Probe a{"A", &calls};
+    Probe b{"B", &calls};
+
+    EXPECT_EQ(IntHandler::Bind<&Probe::OnCall>(a), IntHandler::Bind<&Probe::OnCall>(a));
+    EXPECT_NE(IntHandler::Bind<&Probe::OnCall>(a), IntHandler::Bind<&Probe::OnCall>(b));
+    EXPECT_NE(IntHandler::Bind<&Probe::OnCall>(a), IntHandler::Bind<&Probe::OnOther>(a));
+    EXPECT_EQ(Delegate<int(int)>::Bind<&Twice>(), Delegate<int(int)>::Bind<&Twice>());
+    EXPECT_NE(Delegate<int(int)>::Bind<&Twice>(), Delegate<int(int)>::Bind<&Thrice>());
+    EXPECT_FALSE(IntHandler());
+
+    IntHandler::Bind<&Probe::OnOther>(b)(1);
+    EXPECT_EQ(calls, (Calls{"B.other"}));
+}
+
+class HandlerListTest : public ::testing::Test {
+protected:
+    void Add(Probe& probe) { list.Add(IntHandler::Bind<&Probe::OnCall>(probe)); }
+    void Remove(Probe& probe) { list.Remove(IntHandler::Bind<&Probe::OnCall>(probe)); }
+    Calls Run() {
+        calls.clear();
+        list.Invoke(0);
+        return calls;
+    }
+
+    Calls calls;
+    Probe a{"A", &calls};
+    Probe b{"B", &calls};
+    Probe c{"C", &calls};
+    IntList list;
+};
+
+TEST_F(HandlerListTest, RemoveDropsTheLastEqualHandler) {
+    Add(a);
+    Add(b);
+    Add(a);
+    EXPECT_EQ(Run(), (Calls{"A", "B", "A"}));
+
+    Remove(a);
+    EXPECT_EQ(Run(), (Calls{"A", "B"}));
+
+    Remove(c);  // never added
+    list.Remove(IntHandler::Bind<&Probe::OnOther>(a));  // same object, other function
+    EXPECT_EQ(Run(), (Calls{"A", "B"}));
+
+    Remove(a);
+    Remove(b);
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(Run(), Calls{});
+}
+
+TEST_F(HandlerListTest, EmptyHandlerIsNotAdded) {
+    list.Add(IntHandler());
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(HandlerListTest, RunCallsTheListAsItStoodWhenItBegan) {
+    // A removes itself and C and adds B; the running delivery is unaffected.
+    auto changeList = [&](int) {
+        calls.push_back("changer");
+        list.Remove(IntHandler::Bind<&Probe::OnCall>(c));
+        Add(b);
+    };
+    IntHandler changer = IntHandler::Bind(changeList);
+    list.Add(changer);
+    Add(a);
+    Add(c);
+    EXPECT_EQ(Run(), (Calls{"changer", "A", "C"}));
+
+    list.Remove(changer);
+    EXPECT_EQ(Run(), (Calls{"A", "B"}));
+}
+
+TEST_F(HandlerListTest, ThrowingHandlerEndsTheRunAndKeepsTheList) {
+    bool fail = true;
+    auto failing = [&](int) {
+        calls.push_back("B");
+        if (fail) throw std::runtime_error("B failed");
+    };
+    Add(a);
+    list.Add(IntHandler::Bind(failing));
+    Add(c);
+
+    calls.clear();
+    EXPECT_THROW(list.Invoke(0), std::runtime_error);
+    EXPECT_EQ(calls, (Calls{"A", "B"}));
+
+    fail = false;
+    EXPECT_EQ(Run(), (Calls{"A", "B", "C"}));
+}
+
+TEST(HandlerList, InvokeWithResultRunsEveryHandlerAndReturnsTheLastAnswer) {
+    int calls = 0;
+    auto first = [&](int value) {
+        ++calls;
+        return value + 1;
+    };
+    HandlerList<int(int)> list;
+    list.Add(Delegate<int(int)>::Bind(first));
+    list.Add(Delegate<int(int)>::Bind<&Twice>());
+    EXPECT_EQ(list.Invoke(5), 10);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace game
