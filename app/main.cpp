@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "game/Scenes/GameApplication.h"
+
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/FileLogSink.h"
 #include "engine/platform/Log.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         engine::Engine engine;
+        game::GameApplication game(engine, {dataDir, seed});
+        game.Start();
         if (options.headless) {
             exitCode = RunHeadless(engine, options.frames);
         } else {

@@ -1,0 +1,72 @@
+#include "game/Scenes/GameScenes.h"
+
+#include "game/Scopes/Bootstrap.h"
+#include "game/Scopes/SceneLoader.h"
+#include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
+#include "game/LeagueSystem/RankDataManager.h"
+#include "game/LeagueSystem/RankSystem.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Scopes/BootstrapScope.h"
+#include "game/Scopes/ChildScopes.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+namespace {
+
+using engine::ui::Layout;
+
+const glm::vec4 LOADING_BACKGROUND{0.08f, 0.10f, 0.18f, 1.0f};
+const glm::vec4 LOADING_BAR_BACK{0.2f, 0.22f, 0.3f, 1.0f};
+const glm::vec4 LOADING_BAR_FILL{1.0f, 0.76f, 0.2f, 1.0f};
+
+void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets) {
+    engine::Scene& scene = context.scene;
+
+    engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "LoadingCanvas", 100);
+    engine::Image& loadingScreen = engine::ui::MakeImage(canvas, "LoadingScreen", Layout::Fill(), LOADING_BACKGROUND);
+    engine::ui::MakeText(loadingScreen, "Title", Layout::Centered({900, 200}, {0, 200}), "BALL ROLL",
+                         engine::ui::TextStyle().WithSize(120.0f));
+    engine::Slider& progressBar = engine::ui::MakeSlider(loadingScreen, "ProgressBar",
+                                                         Layout::Centered({800, 48}, {0, -200}), LOADING_BAR_BACK,
+                                                         LOADING_BAR_FILL);
+    loadingScreen.GetGameObject().SetActive(false);
+
+    scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);
+    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+    engine::GameObject& league = scene.CreateObject("LeagueSystem");
+    league.AddComponent<RankSystem>();
+    league.AddComponent<RankDataManager>();
+    league.AddComponent<RankDataLeagueTypeMapper>();
+    scene.CreateObject("Bootstrap").AddComponent<Bootstrap>(
+        engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()), engine::Handle<engine::Slider>(&progressBar));
+
+    context.parentScope = &engineScope;
+    scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
+}
+
+template <class ScopeComponent>
+void BuildGameScene(engine::SceneContext& context) {
+    engine::Scene& scene = context.scene;
+    auto& scope = scene.CreateObject("Scope").AddComponent<ScopeComponent>();
+    context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
+    scope.Configure(context.scope, scene);
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
+                        const DataAssetList& dataAssets) {
+    sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets](engine::SceneContext& context) {
+                               BuildFirstScene(context, engineScope, dataAssets);
+                           }});
+    sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope>, 3});
+    sceneManager.Register({SceneLoader::GAME_SCENE, &BuildGameScene<GameScope>, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope>, 4});
+}
+
+}  // namespace game

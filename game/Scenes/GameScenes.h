@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+namespace di {
+class Scope;
+}
+}  // namespace engine
+
+namespace game {
+
+class DataAssetList;
+
+// Registers the four scenes of the game with their builders. The first scene's root scope gets
+// `engineScope` as its parent and the data assets; the three game scenes' scopes get the root scope.
+void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
+                        const DataAssetList& dataAssets);
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "game/FSM/GameFlow.h"
+#include "game/FreeTicketReward/DailyRewardService.h"
+#include "game/Inventory/InventoryService.h"
+#include "game/Migration/MigrationHandler.h"
+#include "game/Monetization/IMonetizationService.h"
+#include "game/Scopes/Bootstrap.h"
+#include "game/Scopes/SceneLoader.h"
+#include "game/Services/CloudServicesGate.h"
+#include "game/Services/IRemoteConfigService.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/CompletionSource.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// A service whose initialisation lasts until the test completes it.
+template <class Interface>
+class HeldService : public Interface {
+public:
+    HeldService(Journal& journal, std::string name) : _journal(&journal), _name(std::move(name)) {}
+    engine::Task<void> InitializeAsync() override {
+        _journal->push_back(_name + ".begin");
+        co_await _done.GetTask();
+        _journal->push_back(_name + ".end");
+    }
+    void Complete() { _done.SetResult(); }
+
+private:
+    Journal* _journal;
+    std::string _name;
+    engine::CompletionSource<void> _done;
+};
+
+class RecordingGate : public CloudServicesGate {
+public:
+    RecordingGate(Journal& journal, engine::SceneManager& scenes) : _journal(&journal), _scenes(&scenes) {}
+    engine::Task<bool> RequestNotificationPermissionAsync() override {
+        _journal->push_back(_scenes->HasPendingLoads() ? "notification(while loading)" : "notification");
+        co_return false;
+    }
+
+private:
+    Journal* _journal;
+    engine::SceneManager* _scenes;
+};
+
+class RecordingDailyReward : public DailyRewardService {
+public:
+    RecordingDailyReward(Journal& journal, engine::SceneManager& scenes, engine::Time& time)
+        : _journal(&journal), _scenes(&scenes), _time(&time) {}
+    void CheckAndGiveDailyRewards() override {
+        DailyRewardService::CheckAndGiveDailyRewards();
+        _journal->push_back(fmt::format("daily(frame {}, loads pending {})", _time->FrameCount(), _scenes->HasPendingLoads()));
+    }
+
+private:
+    Journal* _journal;
+    engine::SceneManager* _scenes;
+    engine::Time* _time;
+};
+
+// Hangs a MainMenu entry callback at creation, as the user interface's state panels do.
+class MenuPanelProbe : public engine::Component {
+public:
+    explicit MenuPanelProbe(Journal& journal) : _journal(&journal) {}
+    void Construct(GameFlow& flow) { _flow = &flow; }
+    void OnCreate() override {
+        _flow->Fsm().GetState(GameStateType::MainMenu)->OnEnter.Add(Delegate<void()>::Bind<&MenuPanelProbe::OnMenu>(*this));
+    }
+    void OnMenu() { _journal->push_back("ui.menu-entered"); }
+
+private:
+    Journal* _journal;
+    GameFlow* _flow = nullptr;
+};
+
+// Enters MainMenu when its scene starts, as the in-game scene's game manager does.
+class GameStartProbe : public engine::Component {
+public:
+    explicit GameStartProbe(Journal& journal) : _journal(&journal) {}
+    void Construct(GameFlow& flow) { _flow = &flow; }
+    void Start() override {
+        _journal->push_back("game.start");
+        _flow->Fsm().ChangeState(GameStateType::MainMenu);
+    }
+
+private:
+    Journal* _journal;
+    GameFlow* _flow = nullptr;
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scenes.Register({"Boot", [this](engine::SceneContext& context) { BuildBoot(context); }});
+        auto childScene = [this](const char* name, int frames, auto addProbe) {
+            scenes.Register({name,
+                             [this, name, addProbe](engine::SceneContext& context) {
+                                 context.parentScope = context.world.FindScene("Boot")->GetScope();
+                                 journal.push_back(fmt::format("{}.load(frame {})", name, time.FrameCount()));
+                                 addProbe(context.scene.CreateObject("Probe"));
+                             },
+                             frames});
+        };
+        childScene(SceneLoader::UI_SCENE, 2, [this](engine::GameObject& o) { o.AddComponent<MenuPanelProbe>(journal); });
+        childScene(SceneLoader::GAME_SCENE, 3, [this](engine::GameObject& o) { o.AddComponent<GameStartProbe>(journal); });
+        childScene(SceneLoader::SHOP_SCENE, 4, [](engine::GameObject&) {});
+    }
+
+    void BuildBoot(engine::SceneContext& context) {
+        engine::Scene& scene = context.scene;
+        loadingScreen = &scene.CreateObject("LoadingScreen");
+        progressBar = &loadingScreen->AddComponent<engine::Slider>();
+        loadingScreen->SetActive(false);
+        auto& loader = scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+        loader.OnProgressChanged.Add(Delegate<void(float)>::Bind<&Startup::RecordProgress>(*this));
+        scene.CreateObject("Bootstrap").AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(loadingScreen),
+                                                                 engine::Handle<engine::Slider>(progressBar));
+        auto& scope = context.scope;
+        scope.RegisterInstance(scheduler);
+        scope.RegisterInstance(scenes);
+        scope.RegisterInstance(flow);
+        scope.RegisterInstance(inventory);
+        scope.RegisterInstance(remoteConfig).As<IRemoteConfigService>();
+        scope.RegisterInstance(monetization).As<IMonetizationService>();
+        scope.RegisterInstance(dailyReward).As<DailyRewardService>();
+        scope.RegisterInstance(gate).As<CloudServicesGate>();
+        scope.RegisterInstance(loader);
+    }
+
+    void RecordProgress(float progress) { progressReports.push_back(progress); }
+
+    // The loop's order for the parts start-up needs: time, loads, components, routines.
+    void Frame() {
+        time.Advance(0.1);
+        scenes.Update();
+        world.UpdateComponents();
+        scheduler.Tick();
+        world.FlushDestroyed();
+    }
+
+    void FramesUntil(const std::function<bool()>& condition, int limit = 100) {
+        for (int i = 0; i < limit && !condition(); ++i) Frame();
+        ASSERT_TRUE(condition());
+    }
+
+    engine::Time time;
+    engine::Scheduler scheduler{time};
+    engine::World world{time, scheduler};
+    engine::SceneManager scenes{world};
+    Journal journal;
+    GameFlow flow;
+    MigrationHandler migration;
+    InventoryService inventory;
+    HeldService<IRemoteConfigService> remoteConfig{journal, "remote"};
+    HeldService<IMonetizationService> monetization{journal, "ads"};
+    RecordingDailyReward dailyReward{journal, scenes, time};
+    RecordingGate gate{journal, scenes};
+    engine::GameObject* loadingScreen = nullptr;
+    engine::Slider* progressBar = nullptr;
+    std::vector<float> progressReports;
+};
+
+TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotificationRequest) {
+    inventory.Construct(migration, scheduler);
+    migration.isMigrating = true;
+    scenes.LoadScene("Boot");
+    Frame();
+    EXPECT_TRUE(loadingScreen->ActiveSelf());
+    Frame();
+    Frame();
+    EXPECT_TRUE(journal.empty()) << "the inventory waits for the migration";
+
+    migration.isMigrating = false;
+    Frame();
+    EXPECT_EQ(journal, (Journal{"remote.begin"}));
+    Frame();
+    Frame();
+    remoteConfig.Complete();
+    EXPECT_EQ(journal, (Journal{"remote.begin", "remote.end", "ads.begin"}));
+    const uint64_t adsDoneFrame = time.FrameCount() + 2;  // the frame count when Complete is called
+    Frame();
+    Frame();
+    monetization.Complete();
+    journal.clear();
+
+    // 500 ms of game time at 0.1 s a frame, counted from the frames after the services.
+    FramesUntil([&] { return dailyReward.CheckCount() > 0; });
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], fmt::format("daily(frame {}, loads pending false)", adsDoneFrame + 5));
+    EXPECT_EQ(journal[1], "notification(while loading)") << "requested right after the loads were started";
+}
+
+TEST_F(Startup, ProgressIsTheMeanOfTheThreeLoadsThenOneHidesTheScreenAndMainMenuComesFiveFramesLater) {
+    inventory.Construct(migration, scheduler);
+    scenes.LoadScene("Boot");
+    remoteConfig.Complete();
+    monetization.Complete();
+    FramesUntil([&] { return !progressReports.empty(); });
+    EXPECT_TRUE(loadingScreen->ActiveSelf());
+
+    FramesUntil([&] { return !progressReports.empty() && progressReports.back() >= 1.0f; });
+    // UI takes 2 frames, game 3, shop 4: each reports 0.9 x frames done / frames until it is in.
+    const float ui1 = 0.45f, game1 = 0.3f, game2 = 0.6f, shop1 = 0.225f, shop2 = 0.45f, shop3 = 0.675f;
+    std::vector<float> expected = {0.0f, (ui1 + game1 + shop1) / 3, (1.0f + game2 + shop2) / 3,
+                                   (1.0f + 1.0f + shop3) / 3, 1.0f};
+    ASSERT_EQ(progressReports.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(progressReports[i], expected[i]) << i;
+    EXPECT_FALSE(loadingScreen->ActiveSelf());
+    EXPECT_FLOAT_EQ(progressBar->Value(), 1.0f);
+
+    // The game scene entered MainMenu when it started, with the UI scene's callback already hung.
+    EXPECT_TRUE(flow.Fsm().IsInState(GameStateType::MainMenu));
+    auto menu = std::find(journal.begin(), journal.end(), "ui.menu-entered");
+    auto gameStart = std::find(journal.begin(), journal.end(), "game.start");
+    ASSERT_NE(menu, journal.end());
+    EXPECT_LT(gameStart, menu);
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "ui.menu-entered"), 1)
+        << "the loader's late request for the current state changes nothing";
+}
+
+}  // namespace
+}  // namespace game
