@@ -1,0 +1,46 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/detail/Body.h"
+#include "engine/physics/detail/PhysicsLookup.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::SetCenter(const glm::vec3& center) {
+    _center = center;
+    MarkChanged();
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    MarkChanged();
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+    _material = material;
+    MarkChanged();
+}
+
+void Collider::SetLayer(int layer) {
+    _layer = layer;
+    MarkChanged();
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* physics = detail::FindPhysics(*this)) physics->MarkDirty(GetGameObject());
+}
+
+void Collider::OnDisable() {
+    _body.reset();
+    // A Rigidbody that this collider shaped is rebuilt without it.
+    if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
+}
+
+void Collider::MarkChanged() {
+    if (!IsActiveAndEnabled()) return;
+    if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/detail/Body.h"
+#include "engine/physics/detail/BodyBuilder.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/Simulation.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The closest hit among objects that have a physical response, on the requested layers.
+struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    SolidRayCallback(const btVector3& from, const btVector3& to, LayerMask layers)
+        : ClosestRayResultCallback(from, to), layerMask(layers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & layerMask) == 0) return false;
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->hasContactResponse();
+    }
+
+    LayerMask layerMask;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
+    : _world(&world),
+      _settings(std::move(settings)),
+      _simulation(std::make_unique<detail::Simulation>(_settings)),
+      _contacts(std::make_unique<detail::ContactTracker>()) {
+    if (!(_settings.fixedStepSeconds > 0.0f)) _settings.fixedStepSeconds = PhysicsSettings{}.fixedStepSeconds;
+    _settings.maxSubSteps = std::max(1, _settings.maxSubSteps);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::MarkDirty(GameObject& object) {
+    if (&object.GetWorld() != _world) return;  // objects of another world never join this one
+    _dirty.push_back(object.GetHandle());
+}
+
+void PhysicsWorld::BuildDirtyBodies() {
+    if (_dirty.empty()) return;
+    std::vector<Handle<GameObject>> dirty = std::move(_dirty);
+    _dirty.clear();
+    const detail::BodyBuilder builder(*_simulation, _settings);
+    for (size_t i = 0; i < dirty.size(); ++i) {
+        GameObject* object = dirty[i].Get();
+        if (!object) continue;
+        if (std::find(dirty.begin(), dirty.begin() + static_cast<std::ptrdiff_t>(i), dirty[i]) !=
+            dirty.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        builder.Rebuild(*object);
+    }
+}
+
+void PhysicsWorld::PushPoses() {
+    for (detail::Body* body : _simulation->Bodies()) body->PushPoseIfMoved();
+}
+
+void PhysicsWorld::Step(float gameDeltaSeconds) {
+    BuildDirtyBodies();
+    if (std::isfinite(gameDeltaSeconds) && gameDeltaSeconds > 0.0f) _accumulatorSeconds += gameDeltaSeconds;
+    const double fixed = _settings.fixedStepSeconds;
+    // The small allowance keeps a frame of exactly n steps from rounding down to n - 1.
+    int steps = static_cast<int>(std::floor(_accumulatorSeconds / fixed + 1e-6));
+    if (steps > _settings.maxSubSteps) {
+        steps = _settings.maxSubSteps;
+        _accumulatorSeconds = 0.0;
+    } else {
+        _accumulatorSeconds = std::max(0.0, _accumulatorSeconds - steps * fixed);
+    }
+    for (int i = 0; i < steps; ++i) FixedStep();
+    _contacts->Dispatch();
+}
+
+void PhysicsWorld::FixedStep() {
+    PushPoses();
+    const std::vector<detail::Body*>& bodies = _simulation->Bodies();
+    for (detail::Body* body : bodies) body->RecordVelocityBeforeStep();
+    _simulation->StepOnce(_settings.fixedStepSeconds);
+    _contacts->Collect(_simulation->Dispatcher());
+    for (detail::Body* body : bodies) body->PullPose();
+    ++_stepCount;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                LayerMask layerMask) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) return std::nullopt;
+    BuildDirtyBodies();
+    PushPoses();
+    const glm::vec3 unit = direction / length;
+    const btVector3 from = detail::ToBt(origin);
+    const btVector3 to = detail::ToBt(origin + unit * maxDistance);
+    SolidRayCallback callback(from, to, layerMask);
+    _simulation->DynamicsWorld().rayTest(from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    const auto* body = static_cast<const detail::Body*>(callback.m_collisionObject->getUserPointer());
+    RaycastHit hit;
+    hit.point = detail::ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(detail::ToGlm(callback.m_hitNormalWorld));
+    if (glm::dot(hit.normal, unit) > 0.0f) hit.normal = -hit.normal;
+    hit.distance = callback.m_closestHitFraction * maxDistance;
+    hit.object = body ? body->Object() : nullptr;
+    return hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/physics/PhysicsSettings.h"
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace engine::detail {
+
+class Body;
+
+// Keeps layers apart, never pairs two static objects, and never pairs an object's bodies with
+// each other (a moving body and its own trigger).
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+// The Bullet world and the bodies in it, in the order they joined.
+class Simulation {
+public:
+    explicit Simulation(const PhysicsSettings& settings);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    btDiscreteDynamicsWorld& DynamicsWorld() { return _world; }
+    btCollisionDispatcher& Dispatcher() { return _dispatcher; }
+    const std::vector<Body*>& Bodies() const { return _bodies; }
+
+    void Add(Body& body, int group, int mask);
+    void Remove(Body& body);
+    void StepOnce(float seconds);
+    // Wakes every body in contact with `object`.
+    void WakeTouching(const btCollisionObject& object);
+
+private:
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    PairFilter _filter;
+    std::vector<Body*> _bodies;
+};
+
+}  // namespace engine::detail
