@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
 
@@ -16,6 +17,7 @@ Engine::Engine(EngineSettings settings) {
     _world = std::make_unique<World>(_time, _scheduler);
     _input = &_world->AddSystem(std::make_unique<Input>(_time));
     _world->AddSystem(std::make_unique<CameraRegistry>());
+    _physics = &_world->AddSystem(std::make_unique<PhysicsWorld>(*_world, settings.physics));
     _ui = &_world->AddSystem(std::make_unique<UiSystem>());
     _tweens = &_world->AddSystem(std::make_unique<TweenRunner>());
     _sceneManager = std::make_unique<SceneManager>(*_world);
@@ -32,6 +34,7 @@ void Engine::Step(double realDeltaSeconds) {
     _time.Advance(realDeltaSeconds);
     _input->BeginFrame();
     _sceneManager->Update();
+    _physics->Step(_time.DeltaTime());
     _ui->ProcessPointer(PointerSample{_input->PointerPosition(), _input->GetPointerDown(), _input->GetPointer(),
                                       _input->GetPointerUp()});
     _world->UpdateComponents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Background.h"
@@ -11,12 +12,14 @@
 namespace engine {
 
 class Input;
+class PhysicsWorld;
 class TweenRunner;
 class UiSystem;
 
 struct EngineSettings {
     // Run background jobs on a worker thread; tests may drive a manual executor instead.
     bool backgroundThread = true;
+    PhysicsSettings physics;
 };
 
 // Owns the clocks, the world and its systems, and runs one frame per Step. The frame order:
@@ -45,6 +48,7 @@ public:
     SceneManager& GetSceneManager() { return *_sceneManager; }
     IBackgroundExecutor& GetBackgroundExecutor() { return *_background; }
     Input& GetInput() { return *_input; }
+    PhysicsWorld& GetPhysics() { return *_physics; }
     UiSystem& GetUi() { return *_ui; }
 
 private:
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<SceneManager> _sceneManager;
     // Systems owned by the world, kept here for the frame's calls.
     Input* _input = nullptr;
+    PhysicsWorld* _physics = nullptr;
     UiSystem* _ui = nullptr;
     TweenRunner* _tweens = nullptr;
 };
