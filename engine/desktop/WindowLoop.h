@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/desktop/DesktopWindow.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Engine;
+
+struct WindowLoopOptions {
+    // Stop after this many frames; empty: run until the window is closed or a stop is requested.
+    std::optional<int> frames;
+    // Where to write the last frame as a PNG when the loop ends; empty: no screenshot.
+    std::filesystem::path screenshotPath;
+    // Polled once per frame (e.g. a signal flag); true ends the loop. May be empty.
+    std::function<bool()> stopRequested;
+    DesktopWindowSettings window;
+};
+
+// Opens the window and runs the engine in it, one frame per iteration: window events become
+// pointer, key and text input, then Engine::Step with the wall-clock delta, then the main
+// camera's view and the canvases are drawn and shown. Time::TargetFrameRate caps the rate (by
+// sleeping) when positive. The engine must outlive the call; the window and every GL resource
+// are gone when it returns.
+// Returns false, with the reason logged, when the window or GL could not be set up or the
+// screenshot could not be written.
+bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options);
+
+}  // namespace engine
