@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "game/Scenes/GameApplication.h"
 
+#include "engine/desktop/WindowLoop.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/FileLogSink.h"
 #include "engine/platform/Log.h"
@@ -67,8 +68,11 @@ int main(int argc, char** argv) {
         if (options.headless) {
             exitCode = RunHeadless(engine, options.frames);
         } else {
-            engine::Log::Error("The desktop window is not available in this build; use --headless");
-            exitCode = 1;
+            engine::WindowLoopOptions window;
+            window.frames = options.frames;
+            window.screenshotPath = options.screenshot;
+            window.stopRequested = [] { return g_stopRequested != 0; };
+            exitCode = engine::RunWindowLoop(engine, window) ? 0 : 1;
         }
     }
     engine::Log::RemoveSink(&logFile);

@@ -9,6 +9,9 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -49,10 +52,43 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
+// The lane seen from behind the player, with the target board at its far end.
+void BuildIngameView(engine::Scene& scene) {
+    engine::GameObject& camera = scene.CreateObject("MainCamera");
+    camera.AddComponent<engine::Camera>().SetBackgroundColor({0.52f, 0.74f, 0.93f, 1.0f});
+    camera.GetTransform().SetPosition({0.0f, 2.4f, -3.2f});
+    camera.GetTransform().LookAt({0.0f, 0.4f, 7.0f});
+
+    engine::GameObject& light = scene.CreateObject("Sun");
+    light.AddComponent<engine::Light>();
+    light.GetTransform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+
+    engine::GameObject& lane = scene.CreateObject("Lane");
+    lane.AddComponent<engine::MeshRenderer>(engine::MeshShape::Box({1.6f, 0.1f, 10.0f}), glm::vec4(0.85f, 0.62f, 0.38f, 1.0f));
+    lane.GetTransform().SetPosition({0.0f, -0.05f, 4.0f});
+
+    engine::GameObject& board = scene.CreateObject("Board");
+    board.AddComponent<engine::MeshRenderer>(engine::MeshShape::Box({2.4f, 0.1f, 3.0f}), glm::vec4(0.2f, 0.45f, 0.8f, 1.0f));
+    board.GetTransform().SetPosition({0.0f, 0.5f, 10.2f});
+    board.GetTransform().SetEulerAngles({-20.0f, 0.0f, 0.0f});
+
+    engine::GameObject& ball = scene.CreateObject("Ball");
+    ball.AddComponent<engine::MeshRenderer>(engine::MeshShape::Sphere(0.2f), glm::vec4(0.9f, 0.15f, 0.2f, 1.0f));
+    ball.GetTransform().SetPosition({0.0f, 0.2f, 0.0f});
+}
+
+void BuildMainMenu(engine::Scene& scene) {
+    engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "MainMenuCanvas");
+    engine::ui::MakeText(canvas, "PlayHint", Layout::Row(0, 260, 160), "TAP TO PLAY",
+                         engine::ui::TextStyle().WithSize(96.0f));
+}
+
 template <class ScopeComponent>
 void BuildGameScene(engine::SceneContext& context) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<ScopeComponent>();
+    if constexpr (std::is_same_v<ScopeComponent, GameScope>) BuildIngameView(scene);
+    if constexpr (std::is_same_v<ScopeComponent, UIScope>) BuildMainMenu(scene);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.Configure(context.scope, scene);
 }
