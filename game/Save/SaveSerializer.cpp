@@ -10,10 +10,6 @@ struct TooDeep {};
 
 }  // namespace
 
-std::string SaveSerializer::DumpText(const SaveJson& json) {
-    return json.dump(2, ' ', false, SaveJson::error_handler_t::replace);
-}
-
 SaveJson SaveSerializer::ParseText(std::string_view text) {
     // The callback's depth counts the containers around the one that starts.
     const auto limitDepth = [](int depth, SaveJson::parse_event_t event, SaveJson&) {

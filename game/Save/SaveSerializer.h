@@ -27,7 +27,8 @@ public:
     template <SaveRecord T>
     static std::string ToJsonText(const T& record) {
         detail::SaveWriter writer;
-        return DumpText(detail::WriteRecord(record, writer, &record));
+        detail::WriteRecord(record, writer, &record);
+        return writer.TakeText();
     }
 
     // Never null; throws SaveFormatError when the text is not a valid file of T.
@@ -41,7 +42,6 @@ public:
         return record;
     }
 
-    static std::string DumpText(const SaveJson& json);
     // Throws SaveFormatError for text that is not JSON or nests too deeply.
     static SaveJson ParseText(std::string_view text);
 };

@@ -16,8 +16,9 @@
 #include <vector>
 
 // How each member type is written to and read from a save file. Every supported type has a
-// SaveValue specialisation with Tag() (its name inside collection tags), Write and Read; Read
-// fills an existing value so that members missing from the file keep their defaults.
+// SaveValue specialisation with Tag() (its name inside collection tags), Write (appends to the
+// writer's text) and Read; Read fills an existing value so that members missing from the file
+// keep their defaults.
 namespace game::detail {
 
 template <class T>
@@ -42,29 +43,40 @@ constexpr bool IsBuiltByConstructor() {
     }
 }
 
-// The "$type" of a record: "Name, GameCore".
+// The "$type" of a record: "Name, GameCore"; built once per type.
 template <SaveRecord T>
-std::string RecordTypeTag() {
-    return std::string(SAVE_DECLARATION<T>.typeName) + ", " + std::string(SAVE_MODULE_NAME);
+const std::string& RecordTypeTag() {
+    static const std::string TAG = std::string(SAVE_DECLARATION<T>.typeName) + ", " + std::string(SAVE_MODULE_NAME);
+    return TAG;
+}
+
+// The "$type" of a collection of T; built once per type.
+template <class T>
+const std::string& CollectionTypeTag() {
+    static const std::string TAG = SaveValue<T>::Tag();
+    return TAG;
 }
 
 template <SaveRecord T>
-SaveJson WriteRecord(const T& record, SaveWriter& writer, const void* shareKey) {
+void WriteRecord(const T& record, SaveWriter& writer, const void* shareKey) {
     SaveDepthScope depth(writer, 1);
-    SaveJson object = SaveJson::object();
-    std::string id = writer.NextId();
+    const int id = writer.NextId();
     if (shareKey != nullptr) writer.RememberShared(shareKey, id);
-    object["$id"] = std::move(id);
-    object["$type"] = RecordTypeTag<T>();
+    writer.BeginObject();
+    writer.Key("$id");
+    writer.Id(id);
+    writer.Key("$type");
+    writer.Text(RecordTypeTag<T>());
     std::apply(
         [&](const auto&... field) {
-            ((object[std::string(field.name)] =
-                  SaveValue<typename std::remove_cvref_t<decltype(field)>::ValueType>::Write(record.*field.member,
-                                                                                              writer)),
-             ...);
+            const auto writeOne = [&](const auto& one) {
+                writer.Key(one.name);
+                SaveValue<typename std::remove_cvref_t<decltype(one)>::ValueType>::Write(record.*one.member, writer);
+            };
+            (writeOne(field), ...);
         },
         SAVE_DECLARATION<T>.fields);
-    return object;
+    writer.EndObject();
 }
 
 template <class T>
@@ -131,7 +143,7 @@ T ReadNewValue(const SaveJson& json, SaveReader& reader) {
 template <SaveRecord T>
 struct SaveValue<T> {
     static std::string Tag() { return std::string(SAVE_DECLARATION<T>.typeName); }
-    static SaveJson Write(const T& record, SaveWriter& writer) { return WriteRecord(record, writer, nullptr); }
+    static void Write(const T& record, SaveWriter& writer) { WriteRecord(record, writer, nullptr); }
     static void Read(const SaveJson& json, T& record, SaveReader& reader) {
         if constexpr (HAS_SAVE_CONSTRUCTOR<T>) {
             record = ReadNewValue<T>(json, reader);
@@ -146,14 +158,16 @@ struct SaveValue<T> {
 template <SaveRecord T>
 struct SaveValue<std::shared_ptr<T>> {
     static std::string Tag() { return SaveValue<T>::Tag(); }
-    static SaveJson Write(const std::shared_ptr<T>& value, SaveWriter& writer) {
-        if (!value) return nullptr;
-        if (const std::string* id = writer.FindShared(value.get())) {
-            SaveJson reference = SaveJson::object();
-            reference["$ref"] = *id;
-            return reference;
+    static void Write(const std::shared_ptr<T>& value, SaveWriter& writer) {
+        if (!value) return writer.Null();
+        if (const int* id = writer.FindShared(value.get())) {
+            writer.BeginObject();
+            writer.Key("$ref");
+            writer.Id(*id);
+            writer.EndObject();
+            return;
         }
-        return WriteRecord(*value, writer, value.get());
+        WriteRecord(*value, writer, value.get());
     }
     static void Read(const SaveJson& json, std::shared_ptr<T>& value, SaveReader& reader) {
         if (json.is_null()) {
@@ -183,8 +197,8 @@ struct SaveValue<std::shared_ptr<T>> {
 template <class T>
 struct SaveValue<std::unique_ptr<T>> {
     static std::string Tag() { return SaveValue<T>::Tag(); }
-    static SaveJson Write(const std::unique_ptr<T>& value, SaveWriter& writer) {
-        return value ? SaveValue<T>::Write(*value, writer) : SaveJson(nullptr);
+    static void Write(const std::unique_ptr<T>& value, SaveWriter& writer) {
+        value ? SaveValue<T>::Write(*value, writer) : writer.Null();
     }
     static void Read(const SaveJson& json, std::unique_ptr<T>& value, SaveReader& reader) {
         if (json.is_null()) {
@@ -198,8 +212,8 @@ struct SaveValue<std::unique_ptr<T>> {
 template <class T>
 struct SaveValue<std::optional<T>> {
     static std::string Tag() { return SaveValue<T>::Tag() + "?"; }
-    static SaveJson Write(const std::optional<T>& value, SaveWriter& writer) {
-        return value ? SaveValue<T>::Write(*value, writer) : SaveJson(nullptr);
+    static void Write(const std::optional<T>& value, SaveWriter& writer) {
+        value ? SaveValue<T>::Write(*value, writer) : writer.Null();
     }
     static void Read(const SaveJson& json, std::optional<T>& value, SaveReader& reader) {
         if (json.is_null()) {
@@ -213,17 +227,19 @@ struct SaveValue<std::optional<T>> {
 template <class T>
 struct SaveValue<std::vector<T>> {
     static std::string Tag() { return "List<" + SaveValue<T>::Tag() + ">"; }
-    static SaveJson Write(const std::vector<T>& values, SaveWriter& writer) {
+    static void Write(const std::vector<T>& values, SaveWriter& writer) {
         SaveDepthScope depth(writer, 2);
-        SaveJson elements = SaveJson::array();
-        for (const auto& element : values) elements.push_back(SaveValue<T>::Write(element, writer));
-        SaveJson list = SaveJson::object();
-        list["$type"] = Tag();
-        list["$values"] = std::move(elements);
-        return list;
+        writer.BeginObject();
+        writer.Key("$type");
+        writer.Text(CollectionTypeTag<std::vector<T>>());
+        writer.Key("$values");
+        writer.BeginList();
+        for (const auto& element : values) SaveValue<T>::Write(element, writer);
+        writer.EndList();
+        writer.EndObject();
     }
     static void Read(const SaveJson& json, std::vector<T>& values, SaveReader& reader) {
-        const SaveJson& elements = ListValues(json, Tag(), reader);
+        const SaveJson& elements = ListValues(json, CollectionTypeTag<std::vector<T>>(), reader);
         std::vector<T> result;
         result.reserve(elements.size());
         for (size_t i = 0; i < elements.size(); ++i) {
@@ -237,18 +253,23 @@ struct SaveValue<std::vector<T>> {
 template <class V>
 struct SaveValue<std::map<std::string, V>> {
     static std::string Tag() { return "Map<string," + SaveValue<V>::Tag() + ">"; }
-    static SaveJson Write(const std::map<std::string, V>& entries, SaveWriter& writer) {
+    static void Write(const std::map<std::string, V>& entries, SaveWriter& writer) {
         SaveDepthScope depth(writer, 1);
-        SaveJson object = SaveJson::object();
-        object["$id"] = writer.NextId();
-        object["$type"] = Tag();
-        for (const auto& [key, value] : entries) object[EscapeMapKey(key)] = SaveValue<V>::Write(value, writer);
-        return object;
+        writer.BeginObject();
+        writer.Key("$id");
+        writer.Id(writer.NextId());
+        writer.Key("$type");
+        writer.Text(CollectionTypeTag<std::map<std::string, V>>());
+        for (const auto& [key, value] : entries) {
+            writer.Key(EscapeMapKey(key));
+            SaveValue<V>::Write(value, writer);
+        }
+        writer.EndObject();
     }
     static void Read(const SaveJson& json, std::map<std::string, V>& entries, SaveReader& reader) {
         std::map<std::string, V> result;
         if (!json.is_null()) {
-            CheckObject(json, Tag(), reader);
+            CheckObject(json, CollectionTypeTag<std::map<std::string, V>>(), reader);
             for (const auto& item : json.items()) {
                 std::optional<std::string> key = UnescapeMapKey(item.key(), reader);
                 if (!key) continue;
@@ -263,7 +284,7 @@ struct SaveValue<std::map<std::string, V>> {
 template <>
 struct SaveValue<bool> {
     static std::string Tag() { return "bool"; }
-    static SaveJson Write(bool value, SaveWriter&) { return value; }
+    static void Write(bool value, SaveWriter& writer) { writer.Bool(value); }
     static void Read(const SaveJson& json, bool& value, SaveReader& reader) { value = ReadBool(json, reader); }
 };
 
@@ -273,11 +294,11 @@ struct SaveValue<T> {
     static std::string Tag() {
         return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(sizeof(T) * 8);
     }
-    static SaveJson Write(T value, SaveWriter&) {
+    static void Write(T value, SaveWriter& writer) {
         if constexpr (std::is_signed_v<T>) {
-            return static_cast<int64_t>(value);
+            writer.Signed(value);
         } else {
-            return static_cast<uint64_t>(value);
+            writer.Unsigned(value);
         }
     }
     static void Read(const SaveJson& json, T& value, SaveReader& reader) {
@@ -295,8 +316,8 @@ template <class T>
 struct SaveValue<T> {
     using Underlying = std::underlying_type_t<T>;
     static std::string Tag() { return SaveValue<Underlying>::Tag(); }
-    static SaveJson Write(T value, SaveWriter& writer) {
-        return SaveValue<Underlying>::Write(static_cast<Underlying>(value), writer);
+    static void Write(T value, SaveWriter& writer) {
+        SaveValue<Underlying>::Write(static_cast<Underlying>(value), writer);
     }
     static void Read(const SaveJson& json, T& value, SaveReader& reader) {
         Underlying raw{};
@@ -310,7 +331,7 @@ template <class T>
 struct SaveValue<T> {
     static constexpr bool SINGLE = std::is_same_v<T, float>;
     static std::string Tag() { return SINGLE ? "float" : "double"; }
-    static SaveJson Write(T value, SaveWriter&) { return WriteFloatingPoint(value, SINGLE); }
+    static void Write(T value, SaveWriter& writer) { writer.FloatingPoint(value, SINGLE); }
     static void Read(const SaveJson& json, T& value, SaveReader& reader) {
         value = static_cast<T>(ReadFloatingPoint(json, SINGLE, reader));
     }
@@ -319,7 +340,7 @@ struct SaveValue<T> {
 template <>
 struct SaveValue<std::string> {
     static std::string Tag() { return "string"; }
-    static SaveJson Write(const std::string& value, SaveWriter&) { return value; }
+    static void Write(const std::string& value, SaveWriter& writer) { writer.Text(value); }
     static void Read(const SaveJson& json, std::string& value, SaveReader& reader) {
         value = ReadText(json, reader);
     }
@@ -328,7 +349,7 @@ struct SaveValue<std::string> {
 template <>
 struct SaveValue<DateTime> {
     static std::string Tag() { return "DateTime"; }
-    static SaveJson Write(const DateTime& value, SaveWriter&) { return value.ToIsoString(); }
+    static void Write(const DateTime& value, SaveWriter& writer) { writer.Text(value.ToIsoString()); }
     static void Read(const SaveJson& json, DateTime& value, SaveReader& reader) {
         if (!json.is_string()) reader.Fail("expected a date-time text");
         std::optional<DateTime> parsed = DateTime::ParseIso(json.get_ref<const std::string&>());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,16 +42,19 @@ double ShortestSingle(float value) {
     return widened;
 }
 
+template <class Number>
+void AppendNumber(std::string& text, Number value) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    text.append(buffer, written.ptr);
+}
+
 }  // namespace
 
-std::string SaveWriter::NextId() { return std::to_string(_nextId++); }
-
-const std::string* SaveWriter::FindShared(const void* object) const {
+const int* SaveWriter::FindShared(const void* object) const {
     const auto found = _shared.find(object);
     return found == _shared.end() ? nullptr : &found->second;
 }
-
-void SaveWriter::RememberShared(const void* object, const std::string& id) { _shared.emplace(object, id); }
 
 void SaveWriter::Enter(int levels) {
     _depth += levels;
@@ -58,6 +62,89 @@ void SaveWriter::Enter(int levels) {
         _depth -= levels;
         throw SaveFormatError(fmt::format("the record nests deeper than {} levels", MAX_SAVE_DEPTH));
     }
+}
+
+void SaveWriter::Open(char bracket) {
+    BeforeValue();
+    _text += bracket;
+    _open.push_back({bracket == '[', true});
+}
+
+void SaveWriter::Close(char bracket) {
+    if (!_open.back().isEmpty) {
+        _text += '\n';
+        _text.append(2 * (_open.size() - 1), ' ');
+    }
+    _text += bracket;
+    _open.pop_back();
+}
+
+void SaveWriter::NextItem() {
+    Container& container = _open.back();
+    if (!container.isEmpty) _text += ',';
+    container.isEmpty = false;
+    _text += '\n';
+    _text.append(2 * _open.size(), ' ');
+}
+
+void SaveWriter::Key(std::string_view name) {
+    NextItem();
+    AppendQuoted(name);
+    _text += ": ";
+}
+
+void SaveWriter::Null() {
+    BeforeValue();
+    _text += "null";
+}
+
+void SaveWriter::Bool(bool value) {
+    BeforeValue();
+    _text += value ? "true" : "false";
+}
+
+void SaveWriter::Signed(int64_t value) {
+    BeforeValue();
+    AppendNumber(_text, value);
+}
+
+void SaveWriter::Unsigned(uint64_t value) {
+    BeforeValue();
+    AppendNumber(_text, value);
+}
+
+void SaveWriter::FloatingPoint(double value, bool singlePrecision) {
+    if (std::isnan(value)) return Text(NOT_A_NUMBER);
+    if (std::isinf(value)) return Text(value > 0 ? POSITIVE_INFINITY : NEGATIVE_INFINITY);
+    BeforeValue();
+    // The JSON library's shortest round-trip form, as files have always held.
+    _text += SaveJson(singlePrecision ? ShortestSingle(static_cast<float>(value)) : value).dump();
+}
+
+void SaveWriter::Text(std::string_view value) {
+    BeforeValue();
+    AppendQuoted(value);
+}
+
+void SaveWriter::Id(int id) {
+    BeforeValue();
+    _text += '"';
+    AppendNumber(_text, id);
+    _text += '"';
+}
+
+void SaveWriter::AppendQuoted(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        _text += '"';
+        _text += text;
+        _text += '"';
+        return;
+    }
+    // Escapes and invalid UTF-8 are rare; the JSON library handles them.
+    _text += SaveJson(std::string(text)).dump(-1, ' ', false, SaveJson::error_handler_t::replace);
 }
 
 void SaveReader::RememberShared(const std::string& id, std::type_index type, std::shared_ptr<void> object) {
@@ -81,12 +168,6 @@ void SaveReader::Fail(std::string_view message) const {
         place += part;
     }
     throw SaveFormatError(fmt::format("{} (at {})", message, place));
-}
-
-SaveJson WriteFloatingPoint(double value, bool singlePrecision) {
-    if (std::isnan(value)) return NOT_A_NUMBER;
-    if (std::isinf(value)) return value > 0 ? POSITIVE_INFINITY : NEGATIVE_INFINITY;
-    return singlePrecision ? ShortestSingle(static_cast<float>(value)) : value;
 }
 
 double ReadFloatingPoint(const SaveJson& json, bool singlePrecision, const SaveReader& reader) {

@@ -29,22 +29,60 @@ inline constexpr int MAX_SAVE_DEPTH = 64;
 
 namespace detail {
 
-// State of writing one file: the next "$id", and the ids of shared objects already written.
+// State of writing one file: the text so far, the next "$id", and the ids of shared objects
+// already written. The text is laid out as indented JSON (two spaces, one member or element
+// per line, "{}" and "[]" when empty); callers write a Key before each member value.
 class SaveWriter {
 public:
-    std::string NextId();
+    int NextId() { return _nextId++; }
     // The "$id" under which a shared object was written, or null before it was.
-    const std::string* FindShared(const void* object) const;
-    void RememberShared(const void* object, const std::string& id);
+    const int* FindShared(const void* object) const;
+    void RememberShared(const void* object, int id) { _shared.emplace(object, id); }
 
     // Counts JSON nesting; throws SaveFormatError beyond MAX_SAVE_DEPTH.
     void Enter(int levels);
     void Leave(int levels) { _depth -= levels; }
 
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginList() { Open('['); }
+    void EndList() { Close(']'); }
+    void Key(std::string_view name);
+
+    void Null();
+    void Bool(bool value);
+    void Signed(int64_t value);
+    void Unsigned(uint64_t value);
+    // NaN and infinities are written as the texts "NaN", "Infinity" and "-Infinity".
+    void FloatingPoint(double value, bool singlePrecision);
+    // Invalid UTF-8 is replaced by U+FFFD.
+    void Text(std::string_view value);
+    // An "$id" or "$ref" value: the number as text.
+    void Id(int id);
+
+    std::string TakeText() { return std::move(_text); }
+
 private:
+    struct Container {
+        bool isList;
+        bool isEmpty;
+    };
+
+    void Open(char bracket);
+    void Close(char bracket);
+    // Starts a new line in the innermost container.
+    void NextItem();
+    // Elements of a list get their own line; member values follow their key.
+    void BeforeValue() {
+        if (!_open.empty() && _open.back().isList) NextItem();
+    }
+    void AppendQuoted(std::string_view text);
+
     int _nextId = 1;
     int _depth = 0;
-    std::unordered_map<const void*, std::string> _shared;
+    std::unordered_map<const void*, int> _shared;
+    std::string _text;
+    std::vector<Container> _open;
 };
 
 class SaveDepthScope {
@@ -97,7 +135,6 @@ private:
 };
 
 // Non-template parts of the value codecs.
-SaveJson WriteFloatingPoint(double value, bool singlePrecision);
 double ReadFloatingPoint(const SaveJson& json, bool singlePrecision, const SaveReader& reader);
 int64_t ReadSigned(const SaveJson& json, int64_t min, int64_t max, const SaveReader& reader);
 uint64_t ReadUnsigned(const SaveJson& json, uint64_t max, const SaveReader& reader);
