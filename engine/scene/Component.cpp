@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Component::~Component() { delete _routines; }
+Component::Component() = default;
+Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 World& Component::GetWorld() const { return _gameObject->GetWorld(); }
@@ -20,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::StartRoutine(Task<void> routine, std::string what) {
     if (_destroyed) return;
-    if (!_routines) _routines = new RoutineOwner();
+    if (!_routines) _routines = std::make_unique<RoutineOwner>();
     _routines->Start(std::move(routine), std::move(what));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Contact.h"
 #include "engine/scene/Handle.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -64,7 +65,7 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 protected:
-    Component() = default;
+    Component();
 
 private:
     friend class GameObject;
@@ -74,7 +75,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     Injector _injector = nullptr;
-    RoutineOwner* _routines = nullptr;  // created on first StartRoutine
+    std::unique_ptr<RoutineOwner> _routines;  // created on first StartRoutine
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -18,11 +18,6 @@ void CommandExecutioner::OnCreate() {
     Reset();
 }
 
-void CommandExecutioner::Raise(const std::vector<std::function<void()>>& callbacks) {
-    auto snapshot = callbacks;
-    for (auto& callback : snapshot) callback();
-}
-
 void CommandExecutioner::Reset() {
     _currentDelayTime = 0.0f;
     _isWaitingToExecute = false;
@@ -37,7 +32,7 @@ void CommandExecutioner::StartExecutionWithDelay() {
     if (_commands.empty()) return;
     _currentDelayTime = 0.0f;
     _isWaitingToExecute = true;
-    Raise(OnStartExecution);
+    OnStartExecution.Invoke();
 }
 
 void CommandExecutioner::StartExecution() {
@@ -46,7 +41,7 @@ void CommandExecutioner::StartExecution() {
     _currentCommandIndex = 0;
     _isExecuting = true;
     ExecuteCurrentCommand();
-    Raise(OnStartExecution);
+    OnStartExecution.Invoke();
 }
 
 void CommandExecutioner::StopExecution() {
@@ -79,7 +74,7 @@ void CommandExecutioner::CommandCompleted() {
         return;
     }
     _isExecuting = false;
-    Raise(OnAllCommandsCompleted);
+    OnAllCommandsCompleted.Invoke();
 }
 
 int CommandExecutioner::GetCommandIndex(const CommandStep* step) const {

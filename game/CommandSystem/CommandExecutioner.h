@@ -1,9 +1,10 @@
 #pragma once
 
+#include "game/Core/HandlerList.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
-#include <functional>
 #include <vector>
 
 namespace game {
@@ -39,11 +40,10 @@ public:
     void SetExecutionDelay(float seconds) { _executionDelay = seconds; }
     const std::vector<CommandStep*>& Commands() const { return _commands; }
 
-    std::vector<std::function<void()>> OnAllCommandsCompleted;
-    std::vector<std::function<void()>> OnStartExecution;
+    HandlerList<void()> OnAllCommandsCompleted;
+    HandlerList<void()> OnStartExecution;
 
 private:
-    static void Raise(const std::vector<std::function<void()>>& callbacks);
 
     std::vector<CommandStep*> _commands;
     int _currentCommandIndex = -1;  // -1: nothing has run since the last reset

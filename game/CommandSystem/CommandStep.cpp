@@ -7,8 +7,7 @@ namespace game {
 void CommandStep::CompleteCommand() {
     _isCompleted = true;
     if (_executioner) _executioner->CommandCompleted();
-    auto callbacks = OnCompleted;
-    for (auto& callback : callbacks) callback();
+    OnCompleted.Invoke();
 }
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/CommandSystem/ICommand.h"
+#include "game/Core/HandlerList.h"
 
 #include "engine/scene/Component.h"
-
-#include <functional>
-#include <vector>
 
 namespace game {
 
@@ -23,7 +21,7 @@ public:
     virtual void CompleteCommand();
 
     // Raised each time the step completes.
-    std::vector<std::function<void()>> OnCompleted;
+    HandlerList<void()> OnCompleted;
 
 protected:
     CommandExecutioner* _executioner = nullptr;

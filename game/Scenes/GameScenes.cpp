@@ -83,12 +83,14 @@ void BuildMainMenu(engine::Scene& scene) {
                          engine::ui::TextStyle().WithSize(96.0f));
 }
 
-template <class ScopeComponent>
+void BuildNothing(engine::Scene&) {}
+
+// A game scene: its scope component, its content, then its scope under the root scope.
+template <class ScopeComponent, void (*BuildContent)(engine::Scene&)>
 void BuildGameScene(engine::SceneContext& context) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<ScopeComponent>();
-    if constexpr (std::is_same_v<ScopeComponent, GameScope>) BuildIngameView(scene);
-    if constexpr (std::is_same_v<ScopeComponent, UIScope>) BuildMainMenu(scene);
+    BuildContent(scene);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.Configure(context.scope, scene);
 }
@@ -100,9 +102,9 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
     sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets](engine::SceneContext& context) {
                                BuildFirstScene(context, engineScope, dataAssets);
                            }});
-    sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope>, 3});
-    sceneManager.Register({SceneLoader::GAME_SCENE, &BuildGameScene<GameScope>, 4});
-    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope>, 4});
+    sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildMainMenu>, 3});
+    sceneManager.Register({SceneLoader::GAME_SCENE, &BuildGameScene<GameScope, &BuildIngameView>, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
 }
 
 }  // namespace game

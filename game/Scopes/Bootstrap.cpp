@@ -33,7 +33,6 @@ void Bootstrap::Start() { StartRoutine(RunStartup(), "Start-up"); }
 engine::Task<void> Bootstrap::RunStartup() {
     ShowLoadingScreen();
     _sceneLoader->OnProgressChanged.Add(ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
-    _listeningToProgress = true;
 
     co_await _inventoryService->InitializeAsync();
     co_await _remoteConfigService->InitializeAsync();
@@ -57,10 +56,7 @@ void Bootstrap::UpdateLoadingProgress(float progress) {
 
 void Bootstrap::HideLoadingScreen() {
     if (_loadingScreen) _loadingScreen->SetActive(false);
-    if (_listeningToProgress) {
-        _sceneLoader->OnProgressChanged.Remove(ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
-        _listeningToProgress = false;
-    }
+    _sceneLoader->OnProgressChanged.Remove(ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
 }
 
 }  // namespace game

@@ -52,7 +52,6 @@ private:
     engine::Scheduler* _scheduler = nullptr;
     engine::Handle<engine::GameObject> _loadingScreen;
     engine::Handle<engine::Slider> _progressBar;
-    bool _listeningToProgress = false;
 };
 
 }  // namespace game

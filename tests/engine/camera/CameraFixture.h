@@ -1,11 +1,10 @@
 #pragma once
 
+#include "tests/support/TestWorld.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/time/Time.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
@@ -18,18 +17,10 @@ inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float
         << expected.y << ", " << expected.z << ")";
 }
 
-class CameraFixture : public ::testing::Test {
+class CameraFixture : public ::testing::Test, protected TestWorld {
 protected:
-    void Frame(double dt = 0.1) {
-        time.Advance(dt);
-        world.UpdateComponents();
-        scheduler.Tick();
-        world.FlushDestroyed();
-    }
+    void Frame(double dt = 0.1) { StepFrame(dt); }
 
-    Time time;
-    Scheduler scheduler{time};
-    World world{time, scheduler};
     CameraRegistry& registry = world.AddSystem(std::make_unique<CameraRegistry>());
     Scene& scene = world.CreateScene("Test");
 };

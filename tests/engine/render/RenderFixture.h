@@ -1,26 +1,17 @@
 #pragma once
 
+#include "tests/support/TestWorld.h"
+
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::test {
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public ::testing::Test, protected TestWorld {
 protected:
-    void Frame(double dt = 0.1) {
-        time.Advance(dt);
-        world.UpdateComponents();
-        scheduler.Tick();
-        world.FlushDestroyed();
-    }
+    void Frame(double dt = 0.1) { StepFrame(dt); }
 
-    Time time;
-    Scheduler scheduler{time};
-    World world{time, scheduler};
     Scene& scene = world.CreateScene("Test");
 };
 

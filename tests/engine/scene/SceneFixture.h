@@ -1,27 +1,20 @@
 #pragma once
 
+#include "tests/support/TestWorld.h"
+
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine::test {
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public ::testing::Test, protected TestWorld {
 protected:
-    // One frame of the parts of the loop that the scene layer owns.
-    void Frame() {
-        time.Advance(1.0 / 60.0);
-        world.UpdateComponents();
-        scheduler.Tick();
-        world.FlushDestroyed();
-    }
+    void Frame() { StepFrame(1.0 / 60.0); }
 
-    Time time;
-    Scheduler scheduler{time};
-    World world{time, scheduler};
     std::vector<std::string> journal;
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace game {
 namespace {
 
@@ -42,8 +44,8 @@ protected:
             steps.push_back(&object.AddComponent<RecordingStep>(journal, "s" + std::to_string(i), completesAtOnce[i]));
         }
         auto& runner = object.AddComponent<CommandExecutioner>(steps, delay);
-        runner.OnStartExecution.push_back([this] { journal.push_back("start"); });
-        runner.OnAllCommandsCompleted.push_back([this] { journal.push_back("all"); });
+        runner.OnStartExecution.Add(Delegate<void()>::Bind(recordStart));
+        runner.OnAllCommandsCompleted.Add(Delegate<void()>::Bind(recordAll));
         world.ActivateScene(scene, nullptr);
         journal.clear();
         return runner;
@@ -59,6 +61,8 @@ protected:
     engine::World world{time, scheduler};
     engine::Scene& scene = world.CreateScene("S");
     Journal journal;
+    std::function<void()> recordStart = [this] { journal.push_back("start"); };
+    std::function<void()> recordAll = [this] { journal.push_back("all"); };
 };
 
 TEST_F(CommandExecutionerTest, EmptyListDoesNothingAndRaisesNoStart) {
