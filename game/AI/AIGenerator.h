@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace engine {
+class Random;
+}
+
+namespace game {
+
+class AI;
+class TemplateFactory;
+
+// Makes the opponents of the coming match from the opponent templates.
+class AIGenerator final : public engine::Component {
+public:
+    explicit AIGenerator(std::vector<engine::ComponentPrefab<AI>> aiTemplates) : _aiTemplates(std::move(aiTemplates)) {}
+
+    void Construct(TemplateFactory& templateFactory, engine::Random& random);
+
+    // Null when there are no templates (or the index is outside the list).
+    AI* CreateAI(const glm::vec3& spawnPosition, int32_t index);
+    AI* CreateRandomAI(const glm::vec3& spawnPosition);
+
+    // Made so far for the coming match; entries turn null when an opponent is destroyed.
+    std::vector<engine::Handle<AI>> createdAIs;
+
+    size_t TemplateCount() const { return _aiTemplates.size(); }
+
+private:
+    TemplateFactory* _templateFactory = nullptr;
+    engine::Random* _random = nullptr;
+    std::vector<engine::ComponentPrefab<AI>> _aiTemplates;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Core/HandlerList.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+struct Prefab;
+}
+
+namespace game {
+
+class BallInitializer;
+class GameFlow;
+class IEventAggregator;
+class IScoreManager;
+class Player;
+struct LevelStartArgs;
+struct TieBreakStartArgs;
+
+// Sets the player up once per run and supplies its balls: one waiting ball at a time, up to its
+// throw limit, plus one for each tie-break round it takes part in.
+class PlayerInitializer final : public engine::Component {
+public:
+    // ballSkin: the look of the player's balls (null: the template's own).
+    PlayerInitializer(engine::Handle<Player> player, engine::Handle<BallInitializer> ballInitializer,
+                      const engine::Prefab* ballSkin);
+
+    void Construct(IScoreManager& scoreManager, GameFlow& gameFlow, IEventAggregator& eventAggregator);
+
+    // Once per run, before the first MainMenu.
+    void Initialize();
+    void CreateAndSetNewBall();
+
+    Player* GetPlayer() const { return player.Get(); }
+
+    HandlerList<void(Player&)> OnPlayerInitialized;
+
+    void OnDestroy() override;
+
+private:
+    void OnNewGame(const LevelStartArgs& args);
+    void OnTieBreakStart(const TieBreakStartArgs& args);
+
+    engine::Handle<Player> player;
+    engine::Handle<BallInitializer> _ballInitializer;
+    const engine::Prefab* _ballSkin;
+    IScoreManager* _scoreManager = nullptr;
+    GameFlow* _gameFlow = nullptr;
+    IEventAggregator* _eventAggregator = nullptr;
+    bool _initialized = false;
+};
+
+}  // namespace game
