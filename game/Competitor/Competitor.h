@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Ball/Ball.h"
 #include "game/Competitor/IScoreSource.h"
 
 #include "engine/scene/Component.h"
@@ -18,8 +19,9 @@ public:
     const std::string& EntityName() const override { return _entityName; }
     glm::vec4 GetColor() const override { return color; }
     bool HasStrikeEffect() const override { return hasStrikeEffect; }
-    Ball* CurrentBall() const override { return _currentBall; }
-    void SetCurrentBall(Ball* ball) override { _currentBall = ball; }
+    // Null once that ball has been destroyed.
+    Ball* CurrentBall() const override { return _currentBall.Get(); }
+    void SetCurrentBall(Ball* ball) override { _currentBall = engine::Handle<Ball>(ball); }
 
     // The player's competitor answers true; the referee tells the player from opponents by it.
     virtual bool IsPlayer() const { return false; }
@@ -51,7 +53,7 @@ protected:
 
 private:
     std::string _entityName;
-    Ball* _currentBall = nullptr;
+    engine::Handle<Ball> _currentBall;
 };
 
 }  // namespace game
