@@ -28,9 +28,9 @@ public:
 
     engine::GameObject& SceneObject() override;
     IScoreSource* Source() const override { return _source; }
-    engine::Rigidbody* GetRB() const override { return _rigidbody; }
+    engine::Rigidbody* GetRB() const override;
     void OnScore(int32_t score) override;
-    bool HasReported() const { return _hasReported; }
+    bool HasReported() const override { return _hasReported; }
 
     // skin: the look shown as a child of the ball (null: none).
     void Initialize(IScoreSource& source, const engine::Prefab* skin);
@@ -43,7 +43,7 @@ public:
     void SetVelocity(const glm::vec3& velocity);
     void SetMass(float mass);
     void SetStrikeEffect(bool shown);
-    TrapHandler* GetTrapHandler() const { return _trapHandler; }
+    TrapHandler* GetTrapHandler() const;
 
     // Run after the result is reported: the owner's ball supply.
     HandlerList<void()> onScore;
@@ -51,13 +51,19 @@ public:
     void OnCreate() override;
 
 private:
+    // The parts on the same object, looked up at creation or at the first use before it: a
+    // ball is made inactive and readied before its object ever becomes active.
+    void FindParts() const;
+
     engine::Handle<engine::GameObject> _ballSkin;
-    engine::Rigidbody* _rigidbody = nullptr;
-    float _defaultSleepThreshold = 0.0f;
-    TrapHandler* _trapHandler = nullptr;
+    mutable bool _partsFound = false;
+    mutable engine::Rigidbody* _rigidbody = nullptr;
+    mutable float _defaultSleepThreshold = 0.0f;
+    mutable TrapHandler* _trapHandler = nullptr;
+    // The throwing competitor; it outlives its balls (a ball is destroyed with or before it).
     IScoreSource* _source = nullptr;
     engine::Handle<engine::GameObject> strikeEffectObject;
-    bool _hasReported = false;
+    bool _hasReported = false;  // set before the result goes out, so a nested trigger sees it
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
         : mainCamera(mainCamera), forceValue(forceValue), animator(animator) {}
     virtual ~BallThrower() = default;
 
-    void SetBall(Ball* newBall) { ball = engine::Handle<Ball>(newBall); }
+    void SetBall(Ball* newBall);
     // Screen points in logical pixels (z = 0).
     virtual void ThrowBall(const glm::vec3& startPosition, const glm::vec3& endPosition) = 0;
 

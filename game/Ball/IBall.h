@@ -21,6 +21,8 @@ public:
     virtual engine::Rigidbody* GetRB() const = 0;
     // Reports the ball's one result; later calls do nothing.
     virtual void OnScore(int32_t score) = 0;
+    // True once the ball has reported its result: triggers leave it alone from then on.
+    virtual bool HasReported() const { return false; }
 };
 
 }  // namespace game
