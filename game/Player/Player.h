@@ -9,7 +9,8 @@ class PlayerController;
 class PlayerBallInHandProvider;
 struct PlayerNameUpdateArgs;
 
-// The player's competitor; lives for the whole run.
+// The player's competitor; lives for the whole run. Its controller and hand provider are
+// components of the player's object (or below it).
 class Player final : public Competitor {
 public:
     Player(engine::Handle<PlayerController> playerController,
@@ -25,6 +26,9 @@ public:
     void OnLose() override;
 
     PlayerController& GetPlayerController() const { return *playerController; }
+    // True while one of the player's results is being reported (inside AddScore): a tie-break
+    // or the level end announced now was decided by the player's own ball.
+    bool IsReportingScore() const { return _isReportingScore; }
 
     void OnDestroy() override;
 
@@ -35,6 +39,8 @@ private:
     IEventAggregator* _eventAggregator = nullptr;
     engine::Handle<PlayerController> playerController;
     engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider;
+    bool _isReportingScore = false;
+    bool _subscribedToName = false;
 };
 
 }  // namespace game

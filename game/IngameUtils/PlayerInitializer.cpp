@@ -1,0 +1,94 @@
+#include "game/IngameUtils/PlayerInitializer.h"
+
+#include "game/Ball/Ball.h"
+#include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/MatchEvents.h"
+#include "game/FSM/GameFlow.h"
+#include "game/IngameUtils/BallInitializer.h"
+#include "game/Player/Player.h"
+#include "game/Player/PlayerController.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+using BallScoredHandler = Delegate<void()>;
+}
+
+PlayerInitializer::PlayerInitializer(engine::Handle<Player> player, engine::Handle<BallInitializer> ballInitializer,
+                                     const engine::Prefab* ballSkin)
+    : player(player), _ballInitializer(ballInitializer), _ballSkin(ballSkin) {}
+
+void PlayerInitializer::Construct(IScoreManager& scoreManager, GameFlow& gameFlow, IEventAggregator& eventAggregator) {
+    _scoreManager = &scoreManager;
+    _gameFlow = &gameFlow;
+    _eventAggregator = &eventAggregator;
+}
+
+void PlayerInitializer::Initialize() {
+    if (_initialized) return;
+    Player* thePlayer = player.Get();
+    if (!thePlayer || !_scoreManager || !_gameFlow || !_eventAggregator) {
+        engine::Log::Error("PlayerInitializer: the player or an injected service is missing");
+        return;
+    }
+    _initialized = true;
+    thePlayer->Initialize(*_scoreManager);
+    thePlayer->GetGameObject().SetActive(true);
+    OnPlayerInitialized.Invoke(*thePlayer);
+    if (State* mainMenu = _gameFlow->Fsm().GetState(GameStateType::MainMenu))
+        mainMenu->OnEnter.Add(StateCallback::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
+    _eventAggregator->Subscribe<LevelStartEvent, &PlayerInitializer::OnNewGame>(*this);
+    _eventAggregator->Subscribe<TieBreakStartEvent, &PlayerInitializer::OnTieBreakStart>(*this);
+}
+
+void PlayerInitializer::OnDestroy() {
+    if (!_initialized) return;
+    if (State* mainMenu = _gameFlow->Fsm().GetState(GameStateType::MainMenu))
+        mainMenu->OnEnter.Remove(StateCallback::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
+    _eventAggregator->Unsubscribe<LevelStartEvent, &PlayerInitializer::OnNewGame>(*this);
+    _eventAggregator->Unsubscribe<TieBreakStartEvent, &PlayerInitializer::OnTieBreakStart>(*this);
+    _initialized = false;
+}
+
+void PlayerInitializer::OnNewGame(const LevelStartArgs&) {
+    Player* thePlayer = player.Get();
+    if (!thePlayer) return;
+    _eventAggregator->Publish<PlayerInitializationCompleteEvent>({.player = thePlayer});
+    thePlayer->MaxThrowCount = Competitor::DEFAULT_MAX_THROW_COUNT;
+}
+
+void PlayerInitializer::CreateAndSetNewBall() {
+    Player* thePlayer = player.Get();
+    BallInitializer* ballInitializer = _ballInitializer.Get();
+    if (!thePlayer || !ballInitializer || !_gameFlow) return;
+    PlayerController& controller = thePlayer->GetPlayerController();
+    if (controller.ThrowCount() >= thePlayer->MaxThrowCount) return;
+    auto& fsm = _gameFlow->Fsm();
+    if (fsm.IsInState(GameStateType::LevelEnd)) return;
+    // One waiting ball at a time: a second MainMenu entry without a match keeps the first.
+    if (controller.HasWaitingBall()) return;
+
+    Ball& ball = ballInitializer->CreateNewBall(*thePlayer, controller.BallInitialPos(), _ballSkin);
+    ball.onScore.Add(BallScoredHandler::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
+    controller.OnCreateNewBall(ball);
+    if (fsm.IsInState(GameStateType::Gameplay)) controller.SetCanThrow(true);
+}
+
+void PlayerInitializer::OnTieBreakStart(const TieBreakStartArgs& args) {
+    Player* thePlayer = player.Get();
+    if (!thePlayer) return;
+    const auto& listed = args.Competitors;
+    if (std::find(listed.begin(), listed.end(), static_cast<IScoreSource*>(thePlayer)) == listed.end()) return;
+    thePlayer->MaxThrowCount += 1;
+    // When the player's own ball completed the tie, the supply that follows its report makes the
+    // round's ball.
+    if (thePlayer->IsReportingScore()) return;
+    CreateAndSetNewBall();
+}
+
+}  // namespace game

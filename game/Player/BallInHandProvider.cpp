@@ -1,0 +1,66 @@
+#include "game/Player/BallInHandProvider.h"
+
+#include "game/Inventory/ItemType.h"
+#include "game/Query/IQueryService.h"
+#include "game/Query/Inventory/InventoryQueries.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+void BallInHandProvider::Construct(IEventAggregator& eventAggregator, IQueryService& queryService,
+                                   engine::Scheduler& scheduler) {
+    _eventAggregator = &eventAggregator;
+    _queryService = &queryService;
+    _scheduler = &scheduler;
+}
+
+void BallInHandProvider::CreateBallModelFromCurrentSkin() {
+    if (!_queryService) return;
+    const auto equipped = _queryService->Query<Inventory::Queries::GetEquippedItemResponse>(
+        Inventory::Queries::GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
+    // The inventory's item records do not carry a ball template yet, so an answer leaves the
+    // hand as it is, the same as no answer.
+    (void)equipped;
+}
+
+void BallInHandProvider::CreateBallModelInHand(const engine::Prefab& model,
+                                               engine::Handle<engine::GameObject> strikeEffect) {
+    engine::GameObject* hand = ballInHand.Get();
+    if (!hand) {
+        engine::Log::Warning("BallInHandProvider: no ball-in-hand object to hold the model");
+        return;
+    }
+    if (engine::GameObject* previous = _ballModel.Get()) GetWorld().Destroy(*previous);
+
+    engine::Transform& handTransform = hand->GetTransform();
+    engine::GameObject& created =
+        hand->GetScene()->Instantiate(model, handTransform.Position(), handTransform.Rotation(), hand);
+    engine::Transform& modelTransform = created.GetTransform();
+    modelTransform.SetLocalPosition(glm::vec3(0.0f));
+    modelTransform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    modelTransform.SetLocalScale(glm::vec3(1.0f));
+    _ballModel = created.GetHandle();
+    strikeEffectObject = strikeEffect;
+}
+
+void BallInHandProvider::EnableBallInHand(bool strike) {
+    if (engine::GameObject* hand = ballInHand.Get()) hand->SetActive(true);
+    if (engine::GameObject* effect = strikeEffectObject.Get()) effect->SetActive(strike);
+}
+
+engine::Task<void> BallInHandProvider::DisableBallInHand() {
+    engine::Scheduler& scheduler = _scheduler ? *_scheduler : GetWorld().GetScheduler();
+    // The routine may be owned by another component and outlive this one: after the wait only
+    // the handle is read.
+    const engine::Handle<engine::GameObject> hand = ballInHand;
+    co_await scheduler.Delay(HIDE_DELAY);
+    if (engine::GameObject* object = hand.Get()) object->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Player/BallInHandProvider.h"
+
+namespace game::Inventory::Events {
+struct InventoryChangedEventArgs;
+}
+
+namespace game {
+
+// The player's hand ball: follows the equipped ball skin, updating the model as soon as the
+// equipment changes. Subscribed from InitializeBallInHand until destroyed.
+class PlayerBallInHandProvider final : public BallInHandProvider {
+public:
+    // Sets the hand and strike-effect objects of the player's character, then initialises.
+    void Initialize(engine::Handle<engine::GameObject> ballInHandObject,
+                    engine::Handle<engine::GameObject> strikeEffect);
+    void InitializeBallInHand() override;
+
+    void OnDestroy() override;
+
+private:
+    void OnInventoryChanged(const Inventory::Events::InventoryChangedEventArgs& args);
+
+    bool _subscribed = false;
+};
+
+}  // namespace game
