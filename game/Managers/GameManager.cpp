@@ -1,0 +1,61 @@
+#include "game/Managers/GameManager.h"
+
+#include "game/AI/AIInitializer.h"
+#include "game/FSM/GameFlow.h"
+#include "game/IngameUtils/PlayerInitializer.h"
+#include "game/Query/IQueryService.h"
+#include "game/Query/InGame/BoardQueries.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+GameManager::GameManager(engine::Handle<PlayerInitializer> playerInitializer,
+                         engine::Handle<AIInitializer> aiInitializer)
+    : playerInitializer(playerInitializer), aiInitializer(aiInitializer) {}
+
+void GameManager::Construct(GameFlow& gameFlow, IQueryService& queryService) {
+    _gameFlow = &gameFlow;
+    _queryService = &queryService;
+}
+
+void GameManager::OnEnable() {
+    if (!_gameFlow) return;
+    auto& fsm = _gameFlow->Fsm();
+    if (State* gameplay = fsm.GetState(GameStateType::Gameplay))
+        gameplay->OnEnter.Add(StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
+    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
+        mainMenu->OnEnter.Add(StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
+}
+
+void GameManager::OnDisable() {
+    if (!_gameFlow) return;
+    auto& fsm = _gameFlow->Fsm();
+    if (State* gameplay = fsm.GetState(GameStateType::Gameplay))
+        gameplay->OnEnter.Remove(StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
+    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
+        mainMenu->OnEnter.Remove(StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
+}
+
+void GameManager::Start() {
+    GetWorld().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
+    if (PlayerInitializer* player = playerInitializer.Get()) {
+        player->Initialize();
+    } else {
+        engine::Log::Error("GameManager has no player initializer");
+    }
+    if (_gameFlow) _gameFlow->Fsm().ChangeState(GameStateType::MainMenu);
+}
+
+void GameManager::OnGameplayEnter() {
+    if (_queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard) return;
+    if (AIInitializer* ai = aiInitializer.Get()) ai->Initialize();
+}
+
+void GameManager::OnMainMenuEnter() {
+    if (AIInitializer* ai = aiInitializer.Get()) ai->DestroyAI();
+}
+
+}  // namespace game

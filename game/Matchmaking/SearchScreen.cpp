@@ -1,0 +1,81 @@
+#include "game/Matchmaking/SearchScreen.h"
+
+#include "game/Matchmaking/MatchmakingAIGenerator.h"
+#include "game/Matchmaking/MatchmakingFiller.h"
+#include "game/Matchmaking/MatchmakingInitializer.h"
+#include "game/Matchmaking/MatchmakingUIManager.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using engine::ui::Layout;
+using engine::ui::TextStyle;
+
+constexpr int SEARCH_CANVAS_SORT_ORDER = 10;
+
+const glm::vec4 BACKDROP{0.05f, 0.07f, 0.15f, 0.8f};
+const glm::vec4 BAR_BACK{0.2f, 0.22f, 0.3f, 1.0f};
+const glm::vec4 BAR_FILL{1.0f, 0.76f, 0.2f, 1.0f};
+const glm::vec4 PLAYER_COLOUR{0.55f, 0.85f, 1.0f, 1.0f};
+const glm::vec4 OPPONENT_COLOUR{1.0f, 0.6f, 0.5f, 1.0f};
+
+engine::Image& MakeFillBar(engine::RectTransform& parent) {
+    engine::Image& back = engine::ui::MakeImage(parent, "FillBar", Layout::Centered({800, 56}, {0, 420}), BAR_BACK);
+    engine::Image& fill = engine::ui::MakeImage(back, "Fill", Layout::Fill(6), BAR_FILL);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    return fill;
+}
+
+}  // namespace
+
+SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator> aiGenerator,
+                               const std::array<glm::vec3, 2>& searchPositions) {
+    engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "SearchCanvas", SEARCH_CANVAS_SORT_ORDER);
+    engine::Image& backdrop = engine::ui::MakeImage(canvas, "SearchPanel", Layout::Fill(), BACKDROP);
+    engine::RectTransform& panel = *backdrop.GetRectTransform();
+    engine::ui::MakeText(panel, "Title", Layout::Row(1, -260, 160), SearchScreen::TITLE, TextStyle().WithSize(80.0f));
+    engine::Image& fillBar = MakeFillBar(panel);
+
+    engine::Text& playerName = engine::ui::MakeText(panel, "PlayerName", Layout::Centered({900, 120}, {0, 160}), "",
+                                                    TextStyle().WithSize(72.0f).WithColour(PLAYER_COLOUR));
+    std::array<engine::Text*, 2> opponentNames{};
+    std::vector<engine::Handle<engine::Text>> opponentHandles;
+    for (size_t i = 0; i < opponentNames.size(); ++i) {
+        const float y = -80.0f - 160.0f * static_cast<float>(i);
+        opponentNames[i] = &engine::ui::MakeText(panel, "OpponentName" + std::to_string(i),
+                                                 Layout::Centered({900, 120}, {0, y}), "",
+                                                 TextStyle().WithSize(72.0f).WithColour(OPPONENT_COLOUR));
+        opponentNames[i]->GetGameObject().SetActive(false);
+        opponentHandles.emplace_back(opponentNames[i]);
+    }
+
+    auto& filler = fillBar.GetGameObject().AddComponent<MatchmakingFiller>(engine::Handle<engine::Image>(&fillBar));
+
+    engine::GameObject& logic = scene.CreateObject("Matchmaking");
+    std::vector<engine::Handle<engine::GameObject>> spawnPoints;
+    for (size_t i = 0; i < searchPositions.size(); ++i) {
+        engine::GameObject& point = logic.CreateChild("SearchPosition" + std::to_string(i));
+        point.GetTransform().SetPosition(searchPositions[i]);
+        spawnPoints.push_back(point.GetHandle());
+    }
+    auto& uiManager = logic.AddComponent<MatchmakingUIManager>(backdrop.GetGameObject().GetHandle(),
+                                                               std::move(opponentHandles),
+                                                               engine::Handle<MatchmakingFiller>(&filler));
+    auto& generator = logic.AddComponent<MatchmakingAIGenerator>(aiGenerator, std::move(spawnPoints));
+    auto& initializer = logic.AddComponent<MatchmakingInitializer>(engine::Handle<MatchmakingAIGenerator>(&generator),
+                                                                   engine::Handle<MatchmakingUIManager>(&uiManager));
+
+    backdrop.GetGameObject().SetActive(false);
+    return SearchScreen{canvas,    backdrop.GetGameObject(), fillBar,   opponentNames, playerName,
+                        filler,    uiManager,                generator, initializer};
+}
+
+}  // namespace game

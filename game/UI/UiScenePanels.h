@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+class Canvas;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ContinueButton;
+class EndGameGameStateUI;
+class IngameGameStateUI;
+class MainMenuGameStateUI;
+class TapToPlayButton;
+
+// The state panels of the user-interface scene; all are owned by the scene's objects.
+struct UiScenePanels {
+    engine::Canvas& canvas;
+    MainMenuGameStateUI& mainMenu;  // "MainMenuPanel" with the "PlayButton"
+    IngameGameStateUI& ingame;      // "IngamePanel": the throw hint, lingering 0.5 s after Gameplay
+    EndGameGameStateUI& levelEnd;   // "LevelEndPanel": the result and the "ContinueButton"
+    TapToPlayButton& playButton;
+    ContinueButton& continueButton;
+    engine::Text& resultText;
+};
+
+// Builds the panels into a scene that is not live yet (its scope must resolve GameFlow and
+// IQueryService when the scene is activated). Each panel hides itself when injected and shows
+// on its state's entry.
+UiScenePanels BuildUiScene(engine::Scene& scene);
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "GameFlowFixture.h"
+
+#include "game/FSM/States/GameStates/LevelEndState.h"
+#include "game/UI/ContinueButton.h"
+#include "game/UI/EndGameGameStateUI.h"
+#include "game/UI/IngameGameStateUI.h"
+#include "game/UI/MainMenuGameStateUI.h"
+#include "game/UI/TapToPlayButton.h"
+#include "game/UI/UiScenePanels.h"
+
+#include "engine/ui/Text.h"
+
+namespace game::test {
+namespace {
+
+class UiScenePanelsTest : public GameFlowFixture {
+protected:
+    UiScenePanelsTest() : panels(BuildUiScene(scene)) {}
+
+    bool Shown(const engine::Component& panel) const { return panel.GetGameObject().ActiveInHierarchy(); }
+
+    UiScenePanels panels;
+};
+
+TEST_F(UiScenePanelsTest, ButtonsCarryTheNamesTheAutoplayLooksFor) {
+    Activate();
+    EXPECT_EQ(panels.playButton.GetGameObject().Name(), "PlayButton");
+    EXPECT_EQ(panels.continueButton.GetGameObject().Name(), "ContinueButton");
+    EXPECT_FLOAT_EQ(panels.ingame.deactivationDelay, 0.5f);
+}
+
+TEST_F(UiScenePanelsTest, OneMatchThroughThePanels) {
+    Activate();
+    EXPECT_FALSE(Shown(panels.mainMenu));
+    EXPECT_FALSE(Shown(panels.ingame));
+    EXPECT_FALSE(Shown(panels.levelEnd));
+
+    Change(GameStateType::MainMenu);
+    EXPECT_TRUE(Shown(panels.mainMenu));
+    Tap(panels.playButton.GetGameObject());
+    EXPECT_EQ(Current(), GameStateType::SearchPlayer);
+    EXPECT_FALSE(Shown(panels.mainMenu));
+
+    Change(GameStateType::Gameplay);
+    EXPECT_TRUE(Shown(panels.ingame));
+    // The in-game panel must let the player's swipes through.
+    ui->ProcessPointer(engine::PointerSample{{540, 400}, true, true, false});
+    EXPECT_FALSE(ui->IsPointerOverUi());
+    ui->ProcessPointer(engine::PointerSample{{540, 900}, false, false, true});
+
+    flow.Fsm().GetState<LevelEndState>(GameStateType::LevelEnd)->Status = LevelEndStatus::Lose;
+    Change(GameStateType::LevelEnd);
+    EXPECT_TRUE(Shown(panels.levelEnd));
+    EXPECT_EQ(panels.resultText.GetText(), EndGameGameStateUI::LOSE_TEXT);
+
+    Tap(panels.continueButton.GetGameObject());
+    EXPECT_EQ(Current(), GameStateType::MainMenu);
+    EXPECT_TRUE(Shown(panels.mainMenu));
+    EXPECT_FALSE(Shown(panels.levelEnd));
+}
+
+}  // namespace
+}  // namespace game::test
