@@ -15,11 +15,12 @@ namespace game {
 
 // A position on the board area with the throw speed that brings a ball there.
 struct ForceReferencePoint {
-    engine::Handle<engine::GameObject> referenceTransform;
-    float forceValue = 0.0f;  // metres per second
+    engine::Handle<engine::GameObject> referenceTransform;  // its world position counts
+    float forceValue = 0.0f;                                 // metres per second
 };
 
 // The throw speeds of the opponents: the speed of the reference point nearest to a target.
+// A component of the in-game scene, registered in its scope.
 class ForceReferenceManager final : public engine::Component {
 public:
     static constexpr float FALLBACK_FORCE = 20.0f;
@@ -27,8 +28,9 @@ public:
     explicit ForceReferenceManager(std::vector<ForceReferencePoint> points = {})
         : forceReferencePoints(std::move(points)) {}
 
-    // The nearest live point's speed (the earlier wins a tie); without one, 20 and the warning
-    // "Could not find a valid force reference point.".
+    // The speed of the live point nearest to target in 3D (the earlier one wins a tie); without
+    // a live point, FALLBACK_FORCE and the warning "Could not find a valid force reference
+    // point." on every call.
     float GetForceForTarget(const glm::vec3& target) const;
     float GetForceForTargetTransform(const engine::Transform& target) const;
 

@@ -14,6 +14,9 @@ namespace game {
 //   events.Unsubscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
 //   events.Publish<LevelStartEvent>({.LevelNumber = 0});
 //
+// SubscribeLast / UnsubscribeLast manage a second group of listeners that a delivery reaches
+// after all of the first, for a handler that must run after every other one (see BaseEvent).
+//
 // A handler that throws ends the delivery and the exception leaves Publish. Main thread only.
 class IEventAggregator {
 public:
@@ -39,6 +42,30 @@ public:
     template <EventClass TEvent, auto Method, class T>
     void Unsubscribe(T& target) {
         Unsubscribe<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    }
+
+    // A late listener: it runs after every listener added with Subscribe, in each delivery of
+    // TEvent. Same list rules as Subscribe, in a list of its own.
+    template <EventClass TEvent>
+    void SubscribeLast(typename TEvent::Handler handler) {
+        Instance<TEvent>().AddLateListener(handler);
+    }
+
+    template <EventClass TEvent, auto Method, class T>
+    void SubscribeLast(T& target) {
+        SubscribeLast<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    }
+
+    // Removes the last late listener equal to handler; a handler added with Subscribe is not
+    // touched.
+    template <EventClass TEvent>
+    void UnsubscribeLast(typename TEvent::Handler handler) {
+        Instance<TEvent>().RemoveLateListener(handler);
+    }
+
+    template <EventClass TEvent, auto Method, class T>
+    void UnsubscribeLast(T& target) {
+        UnsubscribeLast<TEvent>(TEvent::Handler::template Bind<Method>(target));
     }
 
     template <EventClass TEvent>

@@ -137,6 +137,20 @@ TEST_F(EventAggregatorTest, EventPublishedFromAHandlerIsDeliveredBeforeTheNextHa
     EXPECT_EQ(Publish(), (Calls{"B:world", "C:world", "A:0"}));
 }
 
+TEST_F(EventAggregatorTest, LateListenersRunAfterEveryNormalListenerWhateverTheSubscriptionOrder) {
+    events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(c);
+    Subscribe(a);
+    Subscribe(b);
+    EXPECT_EQ(Publish(), (Calls{"A:0", "B:0", "C:0"}));
+
+    // The late group keeps its own list: removing a late handler leaves an equal normal one.
+    Subscribe(c);
+    events->UnsubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(c);
+    EXPECT_EQ(Publish(), (Calls{"A:0", "B:0", "C:0"}));
+    Unsubscribe(c);
+    EXPECT_EQ(Publish(), (Calls{"A:0", "B:0"}));
+}
+
 TEST_F(EventAggregatorTest, UnregisteredEventClassFailsWithTheContainerError) {
     struct UnregisteredArgs {};
     class UnregisteredEvent final : public BaseEvent<UnregisteredArgs> {};
