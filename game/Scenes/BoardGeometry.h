@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Scenes/BoardLayout.h"
+#include "game/Scenes/BoardSurface.h"
+#include "game/Scenes/IngameTuning.h"
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The plain objects of one built hole: the cup (its walls and bottom) with the score trigger
+// at its bottom and the visible ring around the opening.
+struct HoleObjects {
+    engine::GameObject* root = nullptr;     // at the opening's centre, turned onto the slope
+    engine::GameObject* cup = nullptr;      // solid tube and bottom
+    engine::GameObject* trigger = nullptr;  // trigger filling the bottom of the cup
+    engine::GameObject* ring = nullptr;     // visible ring mesh
+    HoleLayout layout;
+};
+
+// A collectible: a trigger on the slope and the visible coin (a child of it).
+struct CoinObjects {
+    engine::GameObject* trigger = nullptr;
+    engine::GameObject* visual = nullptr;
+    CoinLayout layout;
+};
+
+// Pointers into the board's object tree; valid while the board object lives.
+struct BoardObjects {
+    engine::GameObject* surface = nullptr;
+    std::vector<engine::GameObject*> walls;
+    std::vector<engine::GameObject*> fallTriggers;
+    std::vector<HoleObjects> holes;
+    std::vector<CoinObjects> coins;
+};
+
+// Builds a board's geometry under root (in root's local space) from the shared tuning and a
+// layout: surface with holes, cups, rings, low side walls, collectibles and the fall trigger
+// behind the top. Engine objects only; the game's components are added by the caller.
+class BoardGeometry {
+public:
+    static BoardObjects Build(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout);
+    static BoardSurface Surface(const IngameTuning& tuning) { return BoardSurface(tuning.board, tuning.lane.width); }
+};
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "ForceCalibrator.h"
+#include "ThrowRig.h"
+
+#include "game/Scenes/AssetPaths.h"
+#include "game/Scenes/BoardLayout.h"
+#include "game/Scenes/ForceReferenceData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace game::test {
+namespace {
+
+using Kind = ThrowOutcome::Kind;
+
+// The shipped tuning and boards, loaded once; every throw builds on them.
+class BoardPhysics : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tuning = new IngameTuning(IngameTuning::Load(AssetPath("physics.json")));
+        catalog = new BoardCatalog(BoardCatalog::Load(AssetPath("boards.json")));
+        references = new ForceReferenceData(ForceReferenceData::Load(AssetPath("force_references.json")));
+    }
+    static void TearDownTestSuite() {
+        delete tuning;
+        delete catalog;
+        delete references;
+    }
+
+    static IngameTuning* tuning;
+    static BoardCatalog* catalog;
+    static ForceReferenceData* references;
+};
+
+IngameTuning* BoardPhysics::tuning = nullptr;
+BoardCatalog* BoardPhysics::catalog = nullptr;
+ForceReferenceData* BoardPhysics::references = nullptr;
+
+TEST_F(BoardPhysics, CatalogHoldsTheBoardsWithValuesInRange) {
+    EXPECT_GE(catalog->boards.size(), 15u);
+    EXPECT_FALSE(catalog->bonusBoards.empty());
+    EXPECT_FALSE(catalog->alternateBoard.holes.empty());
+    EXPECT_GT(catalog->alternateBoardPrice, 0);
+    for (const BoardLayout& board : catalog->boards) {
+        EXPECT_FALSE(board.holes.empty()) << board.name;
+        for (const HoleLayout& hole : board.holes) {
+            EXPECT_GE(hole.value, 10) << board.name;
+            EXPECT_LE(hole.value, 100) << board.name;
+            EXPECT_LE(std::abs(hole.x) + tuning->board.holeRadius, 0.5f * tuning->lane.width) << board.name;
+        }
+    }
+}
+
+TEST_F(BoardPhysics, HolesAreOpenThroughTheSurfaceDownToTheirCups) {
+    ThrowRig rig(*tuning, catalog->boards.front());
+    const HoleObjects& hole = rig.Board().holes.front();
+    const glm::vec3 centre = rig.HolePosition(0);
+    const glm::vec3 normal = hole.root->GetTransform().Up();
+    engine::PhysicsWorld& physics = *rig.Board().surface->GetWorld().GetSystem<engine::PhysicsWorld>();
+
+    auto down = physics.Raycast(centre + normal, -normal, 3.0f);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(down->object, hole.cup);
+    EXPECT_NEAR(down->distance, 1.0f + tuning->board.cupDepth, 0.01f);
+
+    const glm::vec3 beside = centre + hole.root->GetTransform().Right() * (tuning->board.holeRadius + 0.1f);
+    auto surface = physics.Raycast(beside + normal, -normal, 3.0f);
+    ASSERT_TRUE(surface.has_value());
+    EXPECT_EQ(surface->object, rig.Board().surface);
+}
+
+struct SpeedCase {
+    const char* name;
+    int hole;     // aimed at
+    float speed;  // metres per second; 0: the calibrated speed
+    Kind expected;
+};
+
+class BoardThrow : public BoardPhysics, public ::testing::WithParamInterface<SpeedCase> {};
+
+// The player's ball at a hole of the first board's lowest row.
+TEST_P(BoardThrow, SpeedDecidesWhereTheBallEnds) {
+    ThrowRig rig(*tuning, catalog->boards.front());
+    const glm::vec3 target = rig.HolePosition(GetParam().hole);
+    const float speed = GetParam().speed > 0.0f ? GetParam().speed : NearestForce(*references, target);
+    const ThrowOutcome outcome = rig.Throw(0, target, speed);
+    if (GetParam().expected == Kind::Stall) {
+        // Too slow: it stalls on the lane or rolls back over the back trigger, scoring nothing.
+        EXPECT_TRUE(outcome.kind == Kind::Stall || outcome.kind == Kind::RollBack) << outcome.Describe();
+    } else {
+        EXPECT_EQ(outcome.kind, GetParam().expected) << outcome.Describe();
+        if (outcome.kind == Kind::Hole) {
+            EXPECT_EQ(outcome.index, GetParam().hole);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
+                         ::testing::Values(SpeedCase{"ShortestSwipeStallsOnTheLane", 0, 3.9f, Kind::Stall},
+                                           SpeedCase{"WeakThrowRollsBackOffTheBoard", 0, 10.0f, Kind::Stall},
+                                           SpeedCase{"CalibratedThrowDropsIntoTheHole", 0, 0.0f, Kind::Hole},
+                                           SpeedCase{"FullSwipeFliesOverTheBoard", 1, 27.0f, Kind::Fall}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The opponents aim at a hole with a random offset of up to 0.3 m in x and z and take the speed of
+// the reference point nearest the offset target. For holes with no other hole in the way, the
+// straight throw from either lane scores, and so do nearly all offset throws.
+TEST_F(BoardPhysics, CalibratedSpeedsScoreFromBothLanesDespiteTheAimOffset) {
+    struct Sample {
+        size_t board;
+        int hole;
+    };
+    for (const Sample sample : {Sample{0, 0}, Sample{0, 1}, Sample{0, 2}, Sample{1, 1}, Sample{1, 4}}) {
+        ThrowRig rig(*tuning, catalog->boards[sample.board]);
+        int scored = 0;
+        for (int side : {-1, 1}) {
+            for (float offset : {-0.3f, 0.0f, 0.3f}) {
+                const glm::vec3 target = rig.HolePosition(sample.hole) + glm::vec3(offset, 0.0f, offset);
+                const ThrowOutcome outcome = rig.Throw(side, target, NearestForce(*references, target));
+                scored += outcome.IsHole(sample.hole);
+                if (offset == 0.0f) {
+                    EXPECT_TRUE(outcome.IsHole(sample.hole))
+                        << catalog->boards[sample.board].name << " hole " << sample.hole << " lane " << side << ": "
+                        << outcome.Describe();
+                }
+            }
+        }
+        EXPECT_GE(scored, 5) << catalog->boards[sample.board].name << " hole " << sample.hole;
+    }
+}
+
+TEST(IngameTuning, MissingFileIsReported) {
+    EXPECT_THROW(IngameTuning::Load("/nonexistent/physics.json"), std::runtime_error);
+    EXPECT_THROW(BoardCatalog::Load("/nonexistent/boards.json"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace game::test

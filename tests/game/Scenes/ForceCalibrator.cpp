@@ -1,0 +1,69 @@
+#include "ForceCalibrator.h"
+
+#include "ThrowRig.h"
+
+#include "game/Scenes/BoardGeometry.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace game::test {
+namespace {
+
+constexpr int SEARCH_STEPS = 14;
+constexpr float HOLE_REGION_MARGIN = 0.3f;  // metres kept free at the foot and the top of the slope
+
+}  // namespace
+
+ForceCalibrator::ForceCalibrator(const IngameTuning& tuning)
+    : _tuning(tuning), _apexRise(APEX_OVERSHOOT * std::sin(glm::radians(tuning.board.inclineDegrees))) {}
+
+float ForceCalibrator::SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const {
+    float low = MIN_SPEED;
+    float high = MAX_SPEED;
+    for (int step = 0; step < SEARCH_STEPS; ++step) {
+        const float speed = 0.5f * (low + high);
+        const ThrowOutcome outcome = rig.Throw(laneSide, target, speed, /*stopAtApex=*/true);
+        // Past the top edge the ball flies off: too fast as well.
+        const bool tooFast = outcome.kind == ThrowOutcome::Kind::Fall || outcome.apex.y > target.y + _apexRise;
+        (tooFast ? high : low) = speed;
+    }
+    return 0.5f * (low + high);
+}
+
+ForceReferenceData ForceCalibrator::Calibrate() const {
+    ThrowRig rig(_tuning, BoardLayout{});
+    const BoardSurface surface = BoardGeometry::Surface(_tuning);
+    ForceReferenceData data;
+    data.gridSpacing = GRID_SPACING;
+    const float halfWidth = 0.5f * surface.Width() - HOLE_REGION_MARGIN;
+    for (float s = HOLE_REGION_MARGIN; s <= surface.SlopeLength() - HOLE_REGION_MARGIN + 1e-3f; s += GRID_SPACING) {
+        for (float x = -halfWidth; x <= halfWidth + 1e-3f; x += GRID_SPACING) {
+            ForceReferenceEntry entry;
+            entry.position = rig.BoardOrigin() + surface.SlopePoint(x, s);
+            entry.laneSpeeds[0] = SpeedFor(rig, -1, entry.position);
+            entry.laneSpeeds[1] = SpeedFor(rig, 1, entry.position);
+            entry.forceValue = 0.5f * (entry.laneSpeeds[0] + entry.laneSpeeds[1]);
+            data.points.push_back(entry);
+        }
+    }
+    return data;
+}
+
+float NearestForce(const ForceReferenceData& data, const glm::vec3& target) {
+    float best = std::numeric_limits<float>::max();
+    float force = 0.0f;
+    for (const ForceReferenceEntry& entry : data.points) {
+        const float distance = glm::distance(entry.position, target);
+        if (distance < best) {
+            best = distance;
+            force = entry.forceValue;
+        }
+    }
+    return force;
+}
+
+}  // namespace game::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Scenes/ForceReferenceData.h"
+#include "game/Scenes/IngameTuning.h"
+
+#include <glm/vec3.hpp>
+
+namespace game::test {
+
+class ThrowRig;
+
+// Calibrates the opponents' throw speeds on the bare board surface (no holes): for each point
+// of a grid over the hole region and each opponent lane, the speed whose highest point up the
+// board lies just beyond the point (APEX_OVERSHOOT).
+class ForceCalibrator {
+public:
+    static constexpr float GRID_SPACING = 0.3f;
+    static constexpr float MIN_SPEED = 3.9f;
+    static constexpr float MAX_SPEED = 27.0f;
+
+    // The highest point is put this far (metres along the slope) beyond the point: a ball that
+    // stops a little above a hole rolls back into it, one that stops short rolls away.
+    static constexpr float APEX_OVERSHOOT = 0.5f;
+
+    explicit ForceCalibrator(const IngameTuning& tuning);
+
+    ForceReferenceData Calibrate() const;
+    // The speed from laneSide (-1 or 1) whose highest point reaches target's height.
+    float SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const;
+
+private:
+    IngameTuning _tuning;
+    float _apexRise;  // APEX_OVERSHOOT in height
+};
+
+// The speed of the entry nearest to target (the earlier wins a tie); 0 without entries.
+float NearestForce(const ForceReferenceData& data, const glm::vec3& target);
+
+}  // namespace game::test
