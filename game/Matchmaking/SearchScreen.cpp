@@ -1,5 +1,6 @@
 #include "game/Matchmaking/SearchScreen.h"
 
+#include "game/IngameUtils/MatchmakingPlayerNameListener.h"
 #include "game/Matchmaking/MatchmakingAIGenerator.h"
 #include "game/Matchmaking/MatchmakingFiller.h"
 #include "game/Matchmaking/MatchmakingInitializer.h"
@@ -66,6 +67,8 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
         point.GetTransform().SetPosition(searchPositions[i]);
         spawnPoints.push_back(point.GetHandle());
     }
+    // On an object that stays shown, so that names published while the panel is hidden still land.
+    logic.AddComponent<MatchmakingPlayerNameListener>(engine::Handle<engine::Text>(&playerName));
     auto& uiManager = logic.AddComponent<MatchmakingUIManager>(backdrop.GetGameObject().GetHandle(),
                                                                std::move(opponentHandles),
                                                                engine::Handle<MatchmakingFiller>(&filler));
