@@ -1,0 +1,121 @@
+#include "game/AI/AIIngameNameFlagShower.h"
+
+#include "game/AI/AI.h"
+#include "game/AI/AIInitializer.h"
+#include "game/AI/FlagColors.h"
+#include "game/FSM/GameFlow.h"
+#include "game/Query/IQueryService.h"
+#include "game/Query/InGame/BoardQueries.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+using AIsCallback = HandlerList<void(const std::vector<AI*>&)>::Handler;
+
+void SetObjectActive(engine::Component* widget, bool active) {
+    if (widget) widget->GetGameObject().SetActive(active);
+}
+
+void PlaceWidget(engine::Graphic* widget, glm::vec2 screenPoint) {
+    if (!widget) return;
+    if (engine::RectTransform* rect = widget->GetRectTransform()) rect->SetPosition(screenPoint);
+}
+
+}  // namespace
+
+AIIngameNameFlagShower::AIIngameNameFlagShower(engine::Handle<AIInitializer> aiInitializer,
+                                               std::vector<AIIngameNameFlagShowerData> labels)
+    : _aiInitializer(aiInitializer), _aiIngameNameFlagShowerData(std::move(labels)) {}
+
+void AIIngameNameFlagShower::Construct(GameFlow& gameFlow, IQueryService& queryService) {
+    _gameFlow = &gameFlow;
+    _queryService = &queryService;
+}
+
+void AIIngameNameFlagShower::OnCreate() { SetLabelsActive(false); }
+
+void AIIngameNameFlagShower::OnEnable() {
+    if (_attached) return;
+    if (AIInitializer* initializer = _aiInitializer.Get()) {
+        initializer->OnAIsInitialized.Add(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
+    }
+    if (_gameFlow) {
+        if (State* gameplay = _gameFlow->Fsm().GetState(GameStateType::Gameplay)) {
+            gameplay->OnEnter.Add(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
+            gameplay->OnExit.Add(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
+        }
+    }
+    _attached = true;
+}
+
+void AIIngameNameFlagShower::OnDisable() {
+    if (!_attached) return;
+    if (AIInitializer* initializer = _aiInitializer.Get()) {
+        initializer->OnAIsInitialized.Remove(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
+    }
+    if (_gameFlow) {
+        if (State* gameplay = _gameFlow->Fsm().GetState(GameStateType::Gameplay)) {
+            gameplay->OnEnter.Remove(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
+            gameplay->OnExit.Remove(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
+        }
+    }
+    _attached = false;
+}
+
+void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
+    _ais.clear();
+    for (size_t i = 0; i < ais.size(); ++i) {
+        AI* ai = ais[i];
+        _ais.emplace_back(ai);
+        if (!ai || i >= _aiIngameNameFlagShowerData.size()) continue;
+        const AIIngameNameFlagShowerData& label = _aiIngameNameFlagShowerData[i];
+        if (engine::Text* name = label.name.Get()) name->SetText(ai->CompetitorName);
+        if (engine::Image* flag = label.flag.Get()) flag->SetColour(FlagColor(ai->flag));
+    }
+}
+
+void AIIngameNameFlagShower::OnGameplayEnter() {
+    const bool isBonusBoard =
+        _queryService && _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
+    if (!isBonusBoard) SetLabelsActive(true);
+}
+
+void AIIngameNameFlagShower::OnGameplayExit() { SetLabelsActive(false); }
+
+void AIIngameNameFlagShower::SetLabelsActive(bool active) {
+    for (const AIIngameNameFlagShowerData& label : _aiIngameNameFlagShowerData) {
+        SetObjectActive(label.name.Get(), active);
+        SetObjectActive(label.flag.Get(), active);
+    }
+    _isShown = active;
+}
+
+void AIIngameNameFlagShower::LateUpdate() {
+    if (!_isShown) return;
+    const engine::CameraRegistry* cameras = GetWorld().GetSystem<engine::CameraRegistry>();
+    const engine::Camera* camera = cameras ? cameras->GetMainCamera() : nullptr;
+    if (!camera) return;
+    const size_t lanes = std::min(_ais.size(), _aiIngameNameFlagShowerData.size());
+    for (size_t i = 0; i < lanes; ++i) {
+        const AI* ai = _ais[i].Get();
+        if (!ai) continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(ai->GetTransform().Position() + LABEL_WORLD_OFFSET);
+        if (screen.z <= 0.0f) continue;  // behind the camera
+        const glm::vec2 namePoint(screen.x, screen.y);
+        PlaceWidget(_aiIngameNameFlagShowerData[i].name.Get(), namePoint);
+        PlaceWidget(_aiIngameNameFlagShowerData[i].flag.Get(), namePoint + FLAG_SCREEN_OFFSET);
+    }
+}
+
+}  // namespace game

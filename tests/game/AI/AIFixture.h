@@ -1,0 +1,224 @@
+#pragma once
+
+#include "tests/game/Player/FakeScoreManager.h"
+
+#include "game/AI/AI.h"
+#include "game/AI/AIBallInHandProvider.h"
+#include "game/AI/AIGenerator.h"
+#include "game/AI/AIInitializer.h"
+#include "game/AI/AIStateContext.h"
+#include "game/Ball/Ball.h"
+#include "game/Board/BoardManager.h"
+#include "game/Event/EventAggregator.h"
+#include "game/Event/InGame/MatchEvents.h"
+#include "game/FSM/GameFlow.h"
+#include "game/IngameUtils/BallInitializer.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/Player/CharacterDataContainer.h"
+#include "game/Query/QueryService.h"
+#include "game/Scopes/TemplateFactory.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/di/Container.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Animator.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace game::test {
+
+// The opponents as the in-game scene sets them up, in a real engine with a flat floor: two lanes,
+// the ball factory, an opponent generator with one template and the opponents' initialiser
+// (hooked on Gameplay entry, as the game manager does), injected from a scope with a fake
+// referee and a seeded random. Frames are 1/60 s. The board is left out: opponents aim straight
+// ahead unless a test places them itself.
+class AIFixture {
+public:
+    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr glm::vec3 LANE_0{-1.5f, 0.0f, 0.0f};
+    static constexpr glm::vec3 LANE_1{1.5f, 0.0f, 0.0f};
+    static constexpr glm::vec3 BALL_SPAWN_OFFSET{0.3f, 0.2f, 0.5f};
+
+    // Called once the scope exists, before the scene is activated.
+    using SceneHook = std::function<void(AIFixture&)>;
+
+    explicit AIFixture(size_t ballSkinCount = 1, const SceneHook& beforeActivation = {}) {
+        for (size_t i = 0; i < ballSkinCount; ++i) inventory.ballSkins.push_back(BallSkin(i));
+
+        engine::GameObject& camera = scene.CreateObject("Camera");
+        camera.GetTransform().SetPosition({0.0f, 2.0f, -5.0f});
+        camera.AddComponent<engine::Camera>();
+        engine::GameObject& floor = scene.CreateObject("Floor");
+        floor.GetTransform().SetPosition({0.0f, -0.5f, 10.0f});
+        floor.AddComponent<engine::BoxCollider>(glm::vec3(10.0f, 1.0f, 30.0f));
+
+        engine::GameObject& lane0 = scene.CreateObject("Lane0");
+        lane0.GetTransform().SetPosition(LANE_0);
+        engine::GameObject& lane1 = scene.CreateObject("Lane1");
+        lane1.GetTransform().SetPosition(LANE_1);
+
+        engine::GameObject& managers = scene.CreateObject("Managers");
+        ballInitializer = &managers.AddComponent<BallInitializer>(BallTemplate());
+        generator = &managers.AddComponent<AIGenerator>(std::vector{OpponentTemplate()});
+        initializer = &managers.AddComponent<AIInitializer>(
+            engine::Handle<BoardManager>(), engine::Handle<BallInitializer>(ballInitializer),
+            engine::Handle<AIGenerator>(generator),
+            std::vector<engine::Handle<engine::GameObject>>{lane0.GetHandle(), lane1.GetHandle()});
+
+        engine::di::ScopeBuilder builder("Test");
+        builder.RegisterInstance(engine.GetScheduler()).AsSelf();
+        builder.RegisterInstance(events).As<IEventAggregator>();
+        builder.RegisterInstance(queries).As<IQueryService>();
+        builder.RegisterInstance(flow).AsSelf();
+        builder.RegisterInstance(referee).As<IScoreManager>();
+        builder.RegisterInstance(random).AsSelf();
+        builder.RegisterInstance(inventory).AsSelf();
+        builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
+            return std::make_unique<TemplateFactory>(resolver, scene);
+        }).AsSelf();
+        scope = builder.Build();
+        if (beforeActivation) beforeActivation(*this);
+        engine.GetWorld().ActivateScene(scene, &scope->GetResolver());
+
+        flow.Fsm().GetState(GameStateType::Gameplay)->OnEnter.Add(
+            StateCallback::Bind<&AIInitializer::Initialize>(*initializer));
+    }
+
+    static engine::ComponentPrefab<Ball> BallTemplate() {
+        return {engine::Prefab{"Ball", [](engine::GameObject& object) {
+                                   engine::GameObject& effect = object.CreateChild("StrikeEffect");
+                                   effect.SetActive(false);
+                                   object.AddComponent<engine::SphereCollider>(0.2f);
+                                   object.AddComponent<engine::Rigidbody>();
+                                   object.AddComponent<Ball>(effect.GetHandle());
+                               }}};
+    }
+
+    // A character with an animator, a hand node and a strike effect, a ball spawn point, the
+    // state context, the hand provider and the opponent.
+    static engine::ComponentPrefab<AI> OpponentTemplate() {
+        return {engine::Prefab{"Opponent", [](engine::GameObject& object) {
+                                   engine::GameObject& character = object.CreateChild("Character");
+                                   auto& animator = character.AddComponent<engine::Animator>();
+                                   engine::GameObject& ballInHand = character.CreateChild("BallInHand");
+                                   engine::GameObject& strike = character.CreateChild("StrikeEffect");
+                                   strike.SetActive(false);
+                                   auto& data = character.AddComponent<CharacterDataContainer>(
+                                       engine::Handle<engine::Animator>(&animator), ballInHand.GetHandle(),
+                                       strike.GetHandle());
+                                   engine::GameObject& spawn = object.CreateChild("BallSpawnPoint");
+                                   spawn.GetTransform().SetLocalPosition(BALL_SPAWN_OFFSET);
+                                   auto& context = object.AddComponent<AIStateContext>();
+                                   auto& hand = object.AddComponent<AIBallInHandProvider>();
+                                   object.AddComponent<AI>(AI::TemplateParts{
+                                       .stateContext = engine::Handle<AIStateContext>(&context),
+                                       .ballSpawnPoint = spawn.GetHandle(),
+                                       .characterDataContainer = engine::Handle<CharacterDataContainer>(&data),
+                                       .ballInHandProvider = engine::Handle<AIBallInHandProvider>(&hand),
+                                       .animator = {},
+                                   });
+                               }}};
+    }
+
+    static BallSkinItemSO BallSkin(size_t index) {
+        return {.name = "Skin" + std::to_string(index),
+                .BallTemplate = engine::Prefab{"SkinModel", [](engine::GameObject&) {}}};
+    }
+
+    void Frame() { engine.Step(FRAME); }
+    void Run(double seconds) {
+        for (double t = 0.0; t < seconds - 1e-9; t += FRAME) Frame();
+    }
+
+    // The search screen: two opponents, as the matchmaking makes them.
+    void MakeOpponents() {
+        flow.Fsm().ChangeState(GameStateType::SearchPlayer);
+        for (int i = 0; i < 2; ++i) {
+            AI* ai = generator->CreateAI({0.0f, 0.0f, -3.0f}, 0);
+            ai->MatchmakingInitialize("Bot" + std::to_string(i), i + 3);
+        }
+    }
+    void EnterGameplay() { flow.Fsm().ChangeState(GameStateType::Gameplay); }
+    void StartMatch() {
+        MakeOpponents();
+        EnterGameplay();
+    }
+
+    AI& Opponent(size_t lane) const { return *generator->createdAIs.at(lane).Get(); }
+    AIStateContext& Context(size_t lane) const { return *Opponent(lane).StateContext(); }
+    engine::Animator& AnimatorOf(size_t lane) const {
+        return *Opponent(lane).GetGameObject().GetComponentInChildren<engine::Animator>();
+    }
+
+    // Balls that exist (and are not being destroyed), thrown or waiting.
+    std::vector<Ball*> Balls() const {
+        std::vector<Ball*> alive;
+        for (Ball* ball : scene.FindComponents<Ball>())
+            if (!ball->GetGameObject().IsDestroyPending()) alive.push_back(ball);
+        return alive;
+    }
+    size_t BallsOf(size_t lane) const {
+        const IScoreSource* source = &Opponent(lane);
+        size_t count = 0;
+        for (const Ball* ball : Balls()) count += ball->Source() == source ? 1 : 0;
+        return count;
+    }
+    // The opponent's current ball is on its way (released, not yet reported).
+    bool IsRolling(size_t lane) const {
+        const Ball* ball = Opponent(lane).CurrentBall();
+        return ball && !ball->HasReported() && ball->GetGameObject().ActiveSelf();
+    }
+    // Frames until the opponent's ball is released, at most maxSeconds; the game time waited.
+    double WaitForRelease(size_t lane, double maxSeconds = 10.0) {
+        double waited = 0.0;
+        while (!IsRolling(lane) && waited < maxSeconds) {
+            Frame();
+            waited += FRAME;
+        }
+        return waited;
+    }
+    // Ends the opponent's current ball with a result, as a hole would, and lets the frame finish.
+    void Report(size_t lane, int32_t points) {
+        Opponent(lane).CurrentBall()->OnScore(points);
+        Frame();
+    }
+    // Releases and reports every remaining ball of the lane's opponent, each scoring 10 (which
+    // never arms a strike); the number of throws.
+    int PlayOut(size_t lane) {
+        int throws = 0;
+        while (WaitForRelease(lane, 5.0) < 5.0) {
+            Report(lane, 10);
+            ++throws;
+        }
+        return throws;
+    }
+
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings settings;
+        settings.backgroundThread = false;
+        return settings;
+    }
+
+    engine::Engine engine{Settings()};
+    EventAggregator events;
+    QueryService queries;
+    GameFlow flow;
+    FakeScoreManager referee;
+    engine::Random random{20240501};
+    InventoryItemsContainerSO inventory;
+    engine::Scene& scene = engine.GetWorld().CreateScene("Test");
+    std::unique_ptr<engine::di::Scope> scope;
+
+    BallInitializer* ballInitializer = nullptr;
+    AIGenerator* generator = nullptr;
+    AIInitializer* initializer = nullptr;
+};
+
+}  // namespace game::test
