@@ -1,5 +1,6 @@
 #include "game/UI/UiScenePanels.h"
 
+#include "game/UI/BoardLabel.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/IngameGameStateUI.h"
@@ -21,9 +22,13 @@ const glm::vec4 CONTINUE_BUTTON_COLOUR{0.35f, 0.8f, 0.4f, 1.0f};
 const glm::vec4 LEVEL_END_BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 HINT_COLOUR{1.0f, 1.0f, 1.0f, 0.85f};
 
-MainMenuGameStateUI& BuildMainMenuPanel(engine::Canvas& canvas, TapToPlayButton*& playButton) {
+MainMenuGameStateUI& BuildMainMenuPanel(engine::Canvas& canvas, TapToPlayButton*& playButton, engine::Text*& boardText) {
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, "MainMenuPanel", Layout::Fill());
     auto& stateUi = panel.GetGameObject().AddComponent<MainMenuGameStateUI>();
+    engine::Text& board = engine::ui::MakeText(panel, "BoardLabel", Layout::Row(1, -300, 160), "",
+                                               TextStyle().WithSize(110.0f));
+    board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
+    boardText = &board;
     engine::ui::ButtonWidget play =
         engine::ui::MakeButton(panel, "PlayButton", Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}), "PLAY",
                                engine::ui::ButtonStyle().WithColour(PLAY_BUTTON_COLOUR).WithLabel(
@@ -63,10 +68,11 @@ UiScenePanels BuildUiScene(engine::Scene& scene) {
     TapToPlayButton* playButton = nullptr;
     ContinueButton* continueButton = nullptr;
     engine::Text* resultText = nullptr;
-    MainMenuGameStateUI& mainMenu = BuildMainMenuPanel(canvas, playButton);
+    engine::Text* boardText = nullptr;
+    MainMenuGameStateUI& mainMenu = BuildMainMenuPanel(canvas, playButton, boardText);
     IngameGameStateUI& ingame = BuildIngamePanel(canvas);
     EndGameGameStateUI& levelEnd = BuildLevelEndPanel(canvas, continueButton, resultText);
-    return UiScenePanels{canvas, mainMenu, ingame, levelEnd, *playButton, *continueButton, *resultText};
+    return UiScenePanels{canvas, mainMenu, ingame, levelEnd, *playButton, *continueButton, *resultText, *boardText};
 }
 
 }  // namespace game

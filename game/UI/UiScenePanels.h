@@ -17,12 +17,13 @@ class TapToPlayButton;
 // The state panels of the user-interface scene; all are owned by the scene's objects.
 struct UiScenePanels {
     engine::Canvas& canvas;
-    MainMenuGameStateUI& mainMenu;  // "MainMenuPanel" with the "PlayButton"
+    MainMenuGameStateUI& mainMenu;  // "MainMenuPanel" with the "PlayButton" and the board label
     IngameGameStateUI& ingame;      // "IngamePanel": the throw hint, lingering 0.5 s after Gameplay
     EndGameGameStateUI& levelEnd;   // "LevelEndPanel": the result and the "ContinueButton"
     TapToPlayButton& playButton;
     ContinueButton& continueButton;
     engine::Text& resultText;
+    engine::Text& boardText;  // "BOARD n" on the main menu
 };
 
 // Builds the panels into a scene that is not live yet (its scope must resolve GameFlow and

@@ -1,5 +1,6 @@
 #include "GameFlowFixture.h"
 
+#include "game/Data/LevelProgressionData.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/EndGameGameStateUI.h"
@@ -57,6 +58,26 @@ TEST_F(UiScenePanelsTest, OneMatchThroughThePanels) {
     EXPECT_EQ(Current(), GameStateType::MainMenu);
     EXPECT_TRUE(Shown(panels.mainMenu));
     EXPECT_FALSE(Shown(panels.levelEnd));
+}
+
+struct ProgressionStub {
+    LevelProgressionData record;
+    LevelProgressionData* Answer(const Get&) { return &record; }
+};
+
+TEST_F(UiScenePanelsTest, MainMenuShowsTheBoardOfTheLiveRecordEachTime) {
+    ProgressionStub progression;
+    queries.RegisterHandlerRef<&ProgressionStub::Answer>(progression);
+    Activate();
+    progression.record.currentRawBoardIndex = 4;
+    Change(GameStateType::MainMenu);
+    EXPECT_EQ(panels.boardText.GetText(), "BOARD 5");
+
+    Change(GameStateType::Gameplay);
+    progression.record.IncrementBoardIndex();
+    Change(GameStateType::MainMenu);
+    EXPECT_EQ(panels.boardText.GetText(), "BOARD 6");
+    queries.UnregisterHandlerRef<&ProgressionStub::Answer>(progression);
 }
 
 }  // namespace
