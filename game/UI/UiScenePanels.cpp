@@ -19,22 +19,32 @@ constexpr float INGAME_PANEL_DEACTIVATION_DELAY = 0.5f;
 
 const glm::vec4 PLAY_BUTTON_COLOUR{1.0f, 0.76f, 0.2f, 1.0f};
 const glm::vec4 CONTINUE_BUTTON_COLOUR{0.35f, 0.8f, 0.4f, 1.0f};
+const glm::vec4 BUTTON_LABEL_COLOUR{0.1f, 0.1f, 0.1f, 1.0f};
 const glm::vec4 LEVEL_END_BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 HINT_COLOUR{1.0f, 1.0f, 1.0f, 0.85f};
 
-MainMenuGameStateUI& BuildMainMenuPanel(engine::Canvas& canvas, TapToPlayButton*& playButton, engine::Text*& boardText) {
+// The large button near the bottom of a panel.
+engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string name, std::string label,
+                                        glm::vec4 colour, float labelSize) {
+    return engine::ui::MakeButton(
+        panel, std::move(name), Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}), std::move(label),
+        engine::ui::ButtonStyle().WithColour(colour).WithLabel(TextStyle().WithSize(labelSize).WithColour(BUTTON_LABEL_COLOUR)));
+}
+
+struct MainMenuParts {
+    MainMenuGameStateUI& panel;
+    TapToPlayButton& playButton;
+    engine::Text& boardText;
+};
+
+MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, "MainMenuPanel", Layout::Fill());
     auto& stateUi = panel.GetGameObject().AddComponent<MainMenuGameStateUI>();
     engine::Text& board = engine::ui::MakeText(panel, "BoardLabel", Layout::Row(1, -300, 160), "",
                                                TextStyle().WithSize(110.0f));
     board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
-    boardText = &board;
-    engine::ui::ButtonWidget play =
-        engine::ui::MakeButton(panel, "PlayButton", Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}), "PLAY",
-                               engine::ui::ButtonStyle().WithColour(PLAY_BUTTON_COLOUR).WithLabel(
-                                   TextStyle().WithSize(96.0f).WithColour({0.1f, 0.1f, 0.1f, 1.0f})));
-    playButton = &play.object.AddComponent<TapToPlayButton>();
-    return stateUi;
+    engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", PLAY_BUTTON_COLOUR, 96.0f);
+    return {stateUi, play.object.AddComponent<TapToPlayButton>(), board};
 }
 
 IngameGameStateUI& BuildIngamePanel(engine::Canvas& canvas) {
@@ -47,32 +57,38 @@ IngameGameStateUI& BuildIngamePanel(engine::Canvas& canvas) {
     return stateUi;
 }
 
-EndGameGameStateUI& BuildLevelEndPanel(engine::Canvas& canvas, ContinueButton*& continueButton,
-                                       engine::Text*& resultText) {
+struct LevelEndParts {
+    EndGameGameStateUI& panel;
+    ContinueButton& continueButton;
+    engine::Text& resultText;
+};
+
+LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
     engine::Image& panel = engine::ui::MakeImage(canvas, "LevelEndPanel", Layout::Fill(), LEVEL_END_BACKDROP);
-    resultText = &engine::ui::MakeText(panel, "Result", Layout::Centered({1000, 220}, {0, 240}), "",
-                                       TextStyle().WithSize(140.0f));
-    engine::ui::ButtonWidget next = engine::ui::MakeButton(
-        panel, "ContinueButton", Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}), "CONTINUE",
-        engine::ui::ButtonStyle().WithColour(CONTINUE_BUTTON_COLOUR).WithLabel(
-            TextStyle().WithSize(80.0f).WithColour({0.1f, 0.1f, 0.1f, 1.0f})));
-    continueButton = &next.object.AddComponent<ContinueButton>();
-    return panel.GetGameObject().AddComponent<EndGameGameStateUI>(GameStateType::LevelEnd,
-                                                                  engine::Handle<engine::Text>(resultText));
+    engine::Text& result = engine::ui::MakeText(panel, "Result", Layout::Centered({1000, 220}, {0, 240}), "",
+                                                TextStyle().WithSize(140.0f));
+    engine::ui::ButtonWidget next = MakeMainButton(panel, "ContinueButton", "CONTINUE", CONTINUE_BUTTON_COLOUR, 80.0f);
+    auto& continueButton = next.object.AddComponent<ContinueButton>();
+    auto& stateUi = panel.GetGameObject().AddComponent<EndGameGameStateUI>(GameStateType::LevelEnd,
+                                                                           engine::Handle<engine::Text>(&result));
+    return {stateUi, continueButton, result};
 }
 
 }  // namespace
 
 UiScenePanels BuildUiScene(engine::Scene& scene) {
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "UICanvas");
-    TapToPlayButton* playButton = nullptr;
-    ContinueButton* continueButton = nullptr;
-    engine::Text* resultText = nullptr;
-    engine::Text* boardText = nullptr;
-    MainMenuGameStateUI& mainMenu = BuildMainMenuPanel(canvas, playButton, boardText);
+    const MainMenuParts mainMenu = BuildMainMenuPanel(canvas);
     IngameGameStateUI& ingame = BuildIngamePanel(canvas);
-    EndGameGameStateUI& levelEnd = BuildLevelEndPanel(canvas, continueButton, resultText);
-    return UiScenePanels{canvas, mainMenu, ingame, levelEnd, *playButton, *continueButton, *resultText, *boardText};
+    const LevelEndParts levelEnd = BuildLevelEndPanel(canvas);
+    return UiScenePanels{canvas,
+                         mainMenu.panel,
+                         ingame,
+                         levelEnd.panel,
+                         mainMenu.playButton,
+                         levelEnd.continueButton,
+                         levelEnd.resultText,
+                         mainMenu.boardText};
 }
 
 }  // namespace game

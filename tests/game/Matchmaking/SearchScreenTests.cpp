@@ -3,6 +3,8 @@
 #include "game/Event/InGame/LeagueEvents.h"
 #include "game/Matchmaking/MatchmakingFiller.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -115,6 +117,17 @@ TEST_F(SearchScreenTest, OpponentsAppearAtThreeQuartersAndOneAndAHalfSeconds) {
 TEST_F(SearchScreenTest, PlayerNameReachesTheLabelWhileThePanelIsHidden) {
     events.Publish<PlayerNameUpdateEvent>({.PlayerName = "Robin"});
     EXPECT_EQ(search.playerName.GetText(), "Robin");
+}
+
+TEST_F(SearchScreenTest, SpaceKeyLogsTheCurrentState) {
+    auto& input = frame.world.AddSystem(std::make_unique<engine::Input>(frame.time));
+    auto& keys = input.AddSource(std::make_unique<engine::ManualInputSource>());
+    Change(GameStateType::SearchPlayer);
+    engine::LogCapture log;
+    keys.PushKeyDown(engine::Key::Space);
+    input.BeginFrame();
+    Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Current State: SearchPlayer"), 1u);
 }
 
 class SearchWithoutOpponentTemplates : public MatchFlowFixture {
