@@ -1,13 +1,26 @@
 #include "game/Scopes/ChildScopes.h"
 
+#include "game/AI/AIInitializer.h"
+#include "game/Board/BoardManager.h"
+#include "game/Board/ForceReferenceManager.h"
+#include "game/IngameUtils/BallInitializer.h"
+#include "game/IngameUtils/PlayerInitializer.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Scopes/TemplateFactory.h"
+#include "game/Score/ScoreManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
-
 void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene) {
+    if (_components.scoreManager) builder.RegisterInstance(*_components.scoreManager).As<IScoreManager>().AsSelf();
+    if (_components.boardManager) builder.RegisterInstance(*_components.boardManager).AsSelf();
+    if (_components.playerInitializer) builder.RegisterInstance(*_components.playerInitializer).AsSelf();
+    if (_components.aiInitializer) builder.RegisterInstance(*_components.aiInitializer).AsSelf();
+    if (_components.ballInitializer) builder.RegisterInstance(*_components.ballInitializer).AsSelf();
+    if (_components.forceReferenceManager) builder.RegisterInstance(*_components.forceReferenceManager).AsSelf();
+    if (_components.inventoryItems) builder.RegisterInstance(*_components.inventoryItems).AsSelf();
     builder.RegisterFactory<TemplateFactory>([&scene](engine::di::Resolver& resolver) {
         return std::make_unique<TemplateFactory>(resolver, scene);
     }).AsSelf();

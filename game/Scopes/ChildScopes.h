@@ -11,11 +11,36 @@ class ScopeBuilder;
 
 namespace game {
 
+class AIInitializer;
+class BallInitializer;
+class BoardManager;
+class ForceReferenceManager;
+class InventoryItemsContainerSO;
+class PlayerInitializer;
+class ScoreManager;
+
 // The scope of "IngameScene": its referee, board, initialisers and force references, then the
 // template factory.
 class GameScope final : public engine::Component {
 public:
+    // The in-game scene's components, registered as the given instances; all must stand in the
+    // scene. Set before Configure; a null entry is left out.
+    struct SceneComponents {
+        ScoreManager* scoreManager = nullptr;
+        BoardManager* boardManager = nullptr;
+        PlayerInitializer* playerInitializer = nullptr;
+        AIInitializer* aiInitializer = nullptr;
+        BallInitializer* ballInitializer = nullptr;
+        ForceReferenceManager* forceReferenceManager = nullptr;
+        // The ball-skin catalogue, when the root scope has none of its own.
+        InventoryItemsContainerSO* inventoryItems = nullptr;
+    };
+
+    void SetSceneComponents(const SceneComponents& components) { _components = components; }
     void Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene);
+
+private:
+    SceneComponents _components;
 };
 
 // The scope of "UIScene".

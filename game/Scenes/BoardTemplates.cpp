@@ -1,0 +1,72 @@
+#include "game/Scenes/BoardTemplates.h"
+
+#include "game/Area/BallArea.h"
+#include "game/Area/BallAreaHighlighter.h"
+#include "game/Area/BallFallCollider.h"
+#include "game/Area/BallPoint.h"
+#include "game/Area/Ground.h"
+#include "game/Area/RingAreaColllisionChecker.h"
+#include "game/Board/BoardScorePointsContainer.h"
+#include "game/Data/BoardsSO.h"
+#include "game/Scenes/BoardGeometry.h"
+
+#include "engine/di/Container.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+namespace {
+
+std::vector<BoardData> MakeBoardList(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts) {
+    std::vector<BoardData> boards;
+    for (const BoardLayout& layout : layouts) {
+        BoardData data;
+        data.templateData.template_ = MakeBoardTemplate(tuning, layout);
+        data.templateData.transformData.position = BoardPosition(tuning);
+        boards.push_back(std::move(data));
+    }
+    return boards;
+}
+
+}  // namespace
+
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout) {
+    const BoardObjects objects = BoardGeometry::Build(root, tuning, layout);
+    objects.surface->AddComponent<Ground>();
+
+    std::vector<engine::Handle<BallPoint>> scorePoints;
+    for (const HoleObjects& hole : objects.holes) {
+        hole.cup->AddComponent<RingAreaColllisionChecker>();
+        auto& highlighter = hole.ring->AddComponent<BallAreaHighlighter>();
+        auto& area = hole.root->AddComponent<BallScoreArea>(hole.layout.value,
+                                                            engine::Handle<BallAreaHighlighter>(&highlighter));
+        auto& point = hole.trigger->AddComponent<BallScorePoint>(engine::Handle<BallArea>(&area));
+        scorePoints.emplace_back(&point);
+    }
+    for (const CoinObjects& coin : objects.coins) {
+        auto& highlighter = coin.visual->AddComponent<BallAreaHighlighter>();
+        auto& area = coin.trigger->AddComponent<BallCurrencyArea>(coin.layout.value,
+                                                                  engine::Handle<BallAreaHighlighter>(&highlighter));
+        coin.trigger->AddComponent<BallCurrencyPoint>(engine::Handle<BallArea>(&area),
+                                                      engine::Handle<engine::GameObject>(coin.visual));
+    }
+    for (engine::GameObject* fall : objects.fallTriggers) fall->AddComponent<BallFallCollider>();
+    root.AddComponent<BoardScorePointsContainer>(std::move(scorePoints));
+}
+
+engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout) {
+    return {layout.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
+}
+
+glm::vec3 BoardPosition(const IngameTuning& tuning) {
+    return {0.0f, 0.0f, tuning.lane.length};
+}
+
+std::shared_ptr<BoardsSO> MakeBoardsSO(const IngameTuning& tuning, const BoardCatalog& catalog) {
+    auto boards = std::make_shared<BoardsSO>();
+    boards->boards = MakeBoardList(tuning, catalog.boards);
+    boards->bonusBoards = MakeBoardList(tuning, catalog.bonusBoards);
+    return boards;
+}
+
+}  // namespace game

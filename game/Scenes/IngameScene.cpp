@@ -1,0 +1,234 @@
+#include "game/Scenes/IngameScene.h"
+
+#include "game/AI/AIGenerator.h"
+#include "game/AI/AIIngameNameFlagShower.h"
+#include "game/AI/AIInitializer.h"
+#include "game/Area/BallBackCollider.h"
+#include "game/Area/BallFallCollider.h"
+#include "game/Area/FloorAreaCollisionChecker.h"
+#include "game/Area/Ground.h"
+#include "game/Board/AlternativeBoardManager.h"
+#include "game/Board/BoardManager.h"
+#include "game/Board/ForceReferenceManager.h"
+#include "game/Board/NewWorldBroadcaster.h"
+#include "game/Data/BoardsSO.h"
+#include "game/Event/IEventAggregator.h"
+#include "game/FSM/GameFlow.h"
+#include "game/Player/CharacterDataContainer.h"
+#include "game/Query/IQueryService.h"
+#include "game/Save/ISaveSystem.h"
+#include "game/LeagueSystem/RankSystem.h"
+#include "game/Scopes/TemplateFactory.h"
+#include "game/IngameUtils/BallInitializer.h"
+#include "game/IngameUtils/PlayerInitializer.h"
+#include "game/InputUtils/InputProvider.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/Managers/GameManager.h"
+#include "game/Matchmaking/SearchScreen.h"
+#include "game/Player/Player.h"
+#include "game/Player/PlayerBallInHandProvider.h"
+#include "game/Player/PlayerController.h"
+#include "game/Scenes/AssetPaths.h"
+#include "game/Scenes/BallTemplates.h"
+#include "game/Scenes/BoardTemplates.h"
+#include "game/Scenes/CharacterTemplates.h"
+#include "game/Scenes/LaneGeometry.h"
+#include "game/Scenes/SceneColors.h"
+#include "game/Score/LevelEndCompetitorWinManager.h"
+#include "game/Score/ScoreManager.h"
+#include "game/Wallet/CurrencyDataSO.h"
+
+#include "engine/di/Container.h"
+#include "engine/platform/Random.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+using engine::ui::Layout;
+
+constexpr int OPPONENT_COUNT = 2;
+constexpr int LANE_LABEL_SORT_ORDER = 5;
+const glm::vec3 CAMERA_POSITION{0.0f, 2.4f, -3.6f};
+const glm::vec3 CAMERA_TARGET{0.0f, 0.7f, 7.0f};
+// Where the opponents stand while the search screen shows them, in front of the camera.
+const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.9f, 0.0f, -1.2f), glm::vec3(0.9f, 0.0f, -1.2f)};
+
+// Keeps what the scene's components point at (skins, templates, the board list) alive.
+class IngameContentHolder final : public engine::Component {
+public:
+    std::shared_ptr<const BoardsSO> boards;
+    engine::Prefab playerBallSkin;
+    CurrencyDataSO ticket{"1", "Ticket"};  // the alternate board's price currency
+    std::shared_ptr<InventoryItemsContainerSO> inventoryItems;
+};
+
+template <class T>
+engine::Handle<T> HandleOf(T& target) {
+    return engine::Handle<T>(&target);
+}
+
+void BuildView(engine::Scene& scene) {
+    engine::GameObject& camera = scene.CreateObject("MainCamera");
+    camera.AddComponent<engine::Camera>().SetBackgroundColor(colors::SKY);
+    camera.GetTransform().SetPosition(CAMERA_POSITION);
+    camera.GetTransform().LookAt(CAMERA_TARGET);
+
+    engine::GameObject& light = scene.CreateObject("Sun");
+    light.AddComponent<engine::Light>();
+    light.GetTransform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+}
+
+struct LaneParts {
+    BallBackCollider* backCollider = nullptr;
+};
+
+LaneParts BuildLane(engine::GameObject& parent, const IngameTuning& tuning) {
+    engine::GameObject& lane = parent.CreateChild("Lane");
+    const LaneObjects objects = LaneGeometry::Build(lane, tuning);
+    objects.floor->AddComponent<FloorAreaCollisionChecker>();
+    objects.floor->AddComponent<Ground>();
+    for (engine::GameObject* fall : objects.fallTriggers) fall->AddComponent<BallFallCollider>();
+    return {&objects.backTrigger->AddComponent<BallBackCollider>()};
+}
+
+ForceReferenceManager& BuildForceReferences(engine::GameObject& parent, const ForceReferenceData& data) {
+    engine::GameObject& root = parent.CreateChild("ForceReferences");
+    std::vector<ForceReferencePoint> points;
+    for (size_t i = 0; i < data.points.size(); ++i) {
+        engine::GameObject& point = root.CreateChild(fmt::format("Point_{}", i));
+        point.GetTransform().SetPosition(data.points[i].position);
+        points.push_back({HandleOf(point), data.points[i].forceValue});
+    }
+    return root.AddComponent<ForceReferenceManager>(std::move(points));
+}
+
+struct PlayerParts {
+    Player* player = nullptr;
+    InputProvider* input = nullptr;
+};
+
+PlayerParts BuildPlayer(engine::GameObject& parent, const IngameTuning& tuning, BallBackCollider& backCollider,
+                        engine::GameObject& managers) {
+    auto& input = managers.AddComponent<InputProvider>();
+    engine::GameObject& object = parent.CreateChild("Player");
+    object.GetTransform().SetPosition(LaneGeometry::ThrowerPosition(tuning, 0));
+    const CharacterParts character = BuildCharacter(object, PlayerLook(), tuning);
+    engine::GameObject& ballPosition = object.CreateChild("BallInitialPos");
+    ballPosition.GetTransform().SetLocalPosition({0.0f, tuning.ball.radius, tuning.lane.ballWaitDistance});
+
+    auto& hand = object.AddComponent<PlayerBallInHandProvider>();
+    auto& controller = object.AddComponent<PlayerController>(HandleOf(input), HandleOf(backCollider),
+                                                             HandleOf(ballPosition), engine::Handle<engine::Animator>(),
+                                                             HandleOf(hand), HandleOf(*character.data));
+    auto& player = object.AddComponent<Player>(HandleOf(controller), HandleOf(hand));
+    player.CompetitorName = "You";
+    // The player's set-up activates it, before the first main menu.
+    object.SetActive(false);
+    return {&player, &input};
+}
+
+std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
+    engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "LaneLabelCanvas", LANE_LABEL_SORT_ORDER);
+    std::vector<AIIngameNameFlagShowerData> labels;
+    for (int lane = 0; lane < OPPONENT_COUNT; ++lane) {
+        const float x = lane == 0 ? -330.0f : 330.0f;
+        engine::Image& flag = engine::ui::MakeImage(canvas, fmt::format("LaneFlag_{}", lane),
+                                                    Layout::Centered({60, 40}, {x - 120.0f, 380.0f}), glm::vec4(1.0f));
+        engine::Text& name = engine::ui::MakeText(canvas, fmt::format("LaneName_{}", lane),
+                                                  Layout::Centered({320, 60}, {x + 40.0f, 380.0f}), "",
+                                                  engine::ui::TextStyle().WithSize(40.0f));
+        labels.push_back({HandleOf(name), HandleOf(flag)});
+    }
+    return labels;
+}
+
+}  // namespace
+
+IngameContent IngameContent::FromAssets() {
+    return {IngameTuning::Load(AssetPath("physics.json")), BoardCatalog::Load(AssetPath("boards.json")),
+            ForceReferenceData::Load(AssetPath("force_references.json"))};
+}
+
+IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent& content) {
+    const IngameTuning& tuning = content.tuning;
+    IngameSceneComponents result;
+    BuildView(scene);
+
+    engine::GameObject& managers = scene.CreateObject("IngameManagers");
+    auto& holder = managers.AddComponent<IngameContentHolder>();
+    holder.boards = MakeBoardsSO(tuning, content.catalog);
+    holder.playerBallSkin = MakeDefaultBallSkin(tuning);
+    holder.inventoryItems = MakeInventoryItems(tuning);
+    result.inventoryItems = holder.inventoryItems.get();
+
+    engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
+    const LaneParts lane = BuildLane(inGameArea, tuning);
+    engine::GameObject& boardParent = inGameArea.CreateChild("BoardParent");
+    engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
+    engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
+    alternateBoard.GetTransform().SetPosition(BoardPosition(tuning));
+    BuildBoardContent(alternateBoard, tuning, content.catalog.alternateBoard);
+    alternateBoardParent.SetActive(false);
+
+    // The alternate board on show while the player looks at buying it.
+    engine::GameObject& showroom = scene.CreateObject("AlternateBoardShowroom");
+    engine::GameObject& showroomBoard = showroom.CreateChild("ShowroomBoard");
+    showroomBoard.GetTransform().SetPosition(BoardPosition(tuning));
+    BuildBoardContent(showroomBoard, tuning, content.catalog.alternateBoard);
+    showroom.SetActive(false);
+
+    result.forceReferenceManager = &BuildForceReferences(inGameArea, content.forceReferences);
+
+    std::vector<engine::Handle<engine::GameObject>> spawnPoints;
+    engine::GameObject& lanes = inGameArea.CreateChild("OpponentLanes");
+    for (int index = 0; index < OPPONENT_COUNT; ++index) {
+        engine::GameObject& spawn = lanes.CreateChild(fmt::format("Lane_{}", index));
+        spawn.GetTransform().SetPosition(LaneGeometry::ThrowerPosition(tuning, index == 0 ? -1 : 1));
+        spawnPoints.push_back(HandleOf(spawn));
+    }
+
+    const PlayerParts player = BuildPlayer(inGameArea, tuning, *lane.backCollider, managers);
+    result.player = player.player;
+
+    result.scoreManager = &managers.AddComponent<ScoreManager>();
+    result.boardManager = &managers.AddComponent<BoardManager>(holder.boards, HandleOf(boardParent), HandleOf(inGameArea));
+    AlternativeBoardManager::Settings alternate;
+    alternate.boardParent = HandleOf(boardParent);
+    alternate.alternateBoardParent = HandleOf(alternateBoardParent);
+    alternate.ingameParent = HandleOf(inGameArea);
+    alternate.alternateBoardShowroomParent = HandleOf(showroom);
+    alternate.alternateBoard = HandleOf(alternateBoard);
+    alternate.boardManager = HandleOf(*result.boardManager);
+    alternate.costData = {&holder.ticket, content.catalog.alternateBoardPrice};
+    managers.AddComponent<AlternativeBoardManager>(std::move(alternate));
+    managers.AddComponent<NewWorldBroadcaster>();
+
+    result.ballInitializer = &managers.AddComponent<BallInitializer>(MakeBallTemplate(tuning));
+    result.playerInitializer = &managers.AddComponent<PlayerInitializer>(
+        HandleOf(*player.player), HandleOf(*result.ballInitializer), &holder.playerBallSkin);
+
+    std::vector<engine::ComponentPrefab<AI>> opponents;
+    for (int index = 0; index < OPPONENT_COUNT; ++index) opponents.push_back(MakeOpponentTemplate(OpponentLook(index), tuning));
+    result.aiGenerator = &managers.AddComponent<AIGenerator>(std::move(opponents));
+    result.aiInitializer = &managers.AddComponent<AIInitializer>(HandleOf(*result.boardManager),
+                                                                 HandleOf(*result.ballInitializer),
+                                                                 HandleOf(*result.aiGenerator), std::move(spawnPoints));
+    managers.AddComponent<LevelEndCompetitorWinManager>(HandleOf(*result.playerInitializer),
+                                                        HandleOf(*result.aiInitializer));
+    managers.AddComponent<AIIngameNameFlagShower>(HandleOf(*result.aiInitializer), BuildLaneLabels(scene));
+    result.gameManager = &managers.AddComponent<GameManager>(HandleOf(*result.playerInitializer),
+                                                             HandleOf(*result.aiInitializer));
+
+    BuildSearchScreen(scene, HandleOf(*result.aiGenerator), SEARCH_POSITIONS);
+    return result;
+}
+
+}  // namespace game
