@@ -67,7 +67,7 @@ TEST_F(BallTest, StallCountdownRestartsWhenBumped) {
     EXPECT_THAT(source.rawResults, IsEmpty());
     Frames(3);
     EXPECT_THAT(source.rawResults, ElementsAre(0));
-    EXPECT_FALSE(ball->GetTrapHandler()->IsEnabled());
+    EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(BallTest, StallCountdownRestartsAtEveryEnable) {

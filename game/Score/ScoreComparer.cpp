@@ -1,0 +1,43 @@
+#include "game/Score/ScoreComparer.h"
+
+#include "game/Competitor/Competitor.h"
+#include "game/Score/IScoreManager.h"
+
+#include <limits>
+
+namespace game {
+
+std::vector<IScoreSource*> ScoreComparer::GetTopScorers(Competitor* player,
+                                                        const std::vector<Competitor*>& ais) const {
+    std::vector<Competitor*> candidates = ais;
+    candidates.push_back(player);
+    std::vector<IScoreSource*> top;
+    int32_t highest = 0;  // a total below 0 is never a top score
+    for (Competitor* candidate : candidates) {
+        if (!candidate) continue;
+        const int32_t total = _scoreManager->GetTotalScore(*candidate);
+        if (total > highest) {
+            top.assign(1, candidate);
+            highest = total;
+        } else if (total == highest) {
+            top.push_back(candidate);
+        }
+    }
+    return top;
+}
+
+Competitor* ScoreComparer::DetermineWinner(Competitor* player, const std::vector<Competitor*>& ais) const {
+    Competitor* best = player;
+    int32_t bestTotal = player ? _scoreManager->GetTotalScore(*player) : std::numeric_limits<int32_t>::min();
+    for (Competitor* ai : ais) {
+        if (!ai) continue;
+        const int32_t total = _scoreManager->GetTotalScore(*ai);
+        if (!best || total > bestTotal) {
+            best = ai;
+            bestTotal = total;
+        }
+    }
+    return best;
+}
+
+}  // namespace game
