@@ -21,7 +21,7 @@ class GameManager;
 class InventoryItemsContainerSO;
 class Player;
 class PlayerInitializer;
-class ScoreManager;
+class IScoreManager;
 struct BoardsSO;
 
 // The data the in-game scene is built from.
@@ -36,7 +36,7 @@ struct IngameContent {
 
 // The scene components that the in-game scope registers; owned by the scene's objects.
 struct IngameSceneComponents {
-    ScoreManager* scoreManager = nullptr;
+    IScoreManager* scoreManager = nullptr;  // null until the referee's library is built
     BoardManager* boardManager = nullptr;
     PlayerInitializer* playerInitializer = nullptr;
     AIInitializer* aiInitializer = nullptr;

@@ -7,14 +7,14 @@
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Scopes/TemplateFactory.h"
-#include "game/Score/ScoreManager.h"
+#include "game/Score/IScoreManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
 void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene) {
-    if (_components.scoreManager) builder.RegisterInstance(*_components.scoreManager).As<IScoreManager>().AsSelf();
+    if (_components.scoreManager) builder.RegisterInstance(*_components.scoreManager);
     if (_components.boardManager) builder.RegisterInstance(*_components.boardManager).AsSelf();
     if (_components.playerInitializer) builder.RegisterInstance(*_components.playerInitializer).AsSelf();
     if (_components.aiInitializer) builder.RegisterInstance(*_components.aiInitializer).AsSelf();

@@ -17,7 +17,7 @@ class BoardManager;
 class ForceReferenceManager;
 class InventoryItemsContainerSO;
 class PlayerInitializer;
-class ScoreManager;
+class IScoreManager;
 
 // The scope of "IngameScene": its referee, board, initialisers and force references, then the
 // template factory.
@@ -26,7 +26,7 @@ public:
     // The in-game scene's components, registered as the given instances; all must stand in the
     // scene. Set before Configure; a null entry is left out.
     struct SceneComponents {
-        ScoreManager* scoreManager = nullptr;
+        IScoreManager* scoreManager = nullptr;  // the referee, resolvable through its interface
         BoardManager* boardManager = nullptr;
         PlayerInitializer* playerInitializer = nullptr;
         AIInitializer* aiInitializer = nullptr;
