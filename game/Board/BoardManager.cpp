@@ -149,8 +149,12 @@ engine::Task<void> BoardManager::BuildBoard() {
     engine::Task<std::shared_ptr<AlternateLevelSaveData>> load = _saveSystem->Load<AlternateLevelSaveData>();
     _alternateLevelSaveData = co_await std::move(load);
     if (_alternateLevelSaveData->IsAlternateBoardOn()) {
+        // The status change switches the alternate board in and makes its container the one
+        // opponents aim at: they aim at the board that is shown, not at the hidden normal one.
         _eventAggregator->Publish<AlternateBoardStatusChangeEvent>(
             {.IsEnabled = _alternateLevelSaveData->IsEnabled, .IsBought = _alternateLevelSaveData->Purchased});
+        StartRoutine(SaveAlternateRecord(), "BoardManager.SaveAlternateRecord");
+        co_return;
     }
     // A later build may have replaced the board while the record loaded; take the current one.
     InitializeScorePointsContainer(_currentLevel.Get(), _alternateLevelSaveData->IsEnabled);

@@ -34,6 +34,10 @@ struct AlternateBoardStatusChangeArgs;
 // whole run (null while loading) and loads its two records. While enabled it hangs on the
 // states MainMenu (build), LevelEnd (advance), SearchPlayer (hides inGameArea while in it) and
 // listens to ShopOpenEvent and AlternateBoardStatusChangeEvent.
+//
+// A normal build with the alternate board bought and switched on publishes
+// AlternateBoardStatusChangeEvent {true, true}; its handlers show the alternate board and make
+// its container the one opponents aim at. A bonus build leaves the alternate board alone.
 class BoardManager final : public engine::Component {
 public:
     // boards is never null. boardsParent receives the boards; inGameArea is hidden while the

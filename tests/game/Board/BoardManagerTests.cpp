@@ -204,6 +204,9 @@ TEST_F(BoardManagerTest, BoughtAndEnabledAlternateBoardIsSwitchedInAtEveryNormal
     EXPECT_TRUE(statusChanges[0].IsBought);
     EXPECT_FALSE(game->boardParent->ActiveSelf());
     EXPECT_TRUE(game->alternateBoardParent->ActiveSelf());
+    // Opponents aim at the board that is shown.
+    EXPECT_EQ(game->manager->GetBoardScorePointsContainer(),
+              game->alternateBoard->GetComponent<BoardScorePointsContainer>());
 
     game->EndLevel(LevelEndStatus::Win);  // index 4
     game->EnterMainMenu();
