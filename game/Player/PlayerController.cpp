@@ -55,6 +55,8 @@ void PlayerController::Initialize(Player& player) {
 
     const bool wasSubscribed = _subscribed;
     UnsubscribeEvents();
+    // A pending throw runs on the thrower about to be replaced.
+    StopAllRoutines();
     InputProvider* provider = _inputProvider.Get();
     if (provider) {
         _playerInputHandler = std::make_unique<PlayerInputHandler>(*provider, GetTransform(), _screenHeight);

@@ -32,6 +32,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,13 @@ public:
     static constexpr double FRAME = 1.0 / 60.0;
     static constexpr glm::vec3 BALL_POSITION{0.0f, 0.2f, 0.5f};
 
-    explicit PlayerFixture(float screenHeight = engine::LogicalScreen::HEIGHT) {
+    // Makes the referee the scene registers as IScoreManager; the fake one when not given.
+    using RefereeFactory = std::function<IScoreManager&(engine::Scene&)>;
+
+    explicit PlayerFixture(float screenHeight = engine::LogicalScreen::HEIGHT, RefereeFactory makeReferee = {})
+        : _fakeReferee(!makeReferee) {
+        IScoreManager& matchReferee = makeReferee ? makeReferee(scene) : referee;
+
         engine::GameObject& camera = scene.CreateObject("Camera");
         camera.GetTransform().SetPosition({0.0f, 2.0f, -5.0f});
         camera.AddComponent<engine::Camera>();
@@ -89,7 +96,7 @@ public:
         builder.RegisterInstance(events).As<IEventAggregator>();
         builder.RegisterInstance(queries).As<IQueryService>();
         builder.RegisterInstance(flow).AsSelf();
-        builder.RegisterInstance(referee).As<IScoreManager>();
+        builder.RegisterInstance(matchReferee).AsSelf();
         builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
             return std::make_unique<TemplateFactory>(resolver, scene);
         }).AsSelf();
@@ -121,9 +128,10 @@ public:
     // The player's set-up, the first main menu, then a match.
     void SetUpPlayer() { initializer->Initialize(); }
     void EnterMainMenu() { flow.Fsm().ChangeState(GameStateType::MainMenu); }
+    // The real referee announces the level start itself at Gameplay entry.
     void StartMatch() {
         flow.Fsm().ChangeState(GameStateType::Gameplay);
-        events.Publish<LevelStartEvent>({});
+        if (_fakeReferee) events.Publish<LevelStartEvent>({});
     }
 
     void Swipe(glm::vec2 from, glm::vec2 to) {
@@ -172,6 +180,9 @@ public:
     Player* player = nullptr;
     BallInitializer* ballInitializer = nullptr;
     PlayerInitializer* initializer = nullptr;
+
+private:
+    bool _fakeReferee;
 };
 
 }  // namespace game::test
