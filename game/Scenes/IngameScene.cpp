@@ -4,9 +4,6 @@
 #include "game/AI/AIIngameNameFlagShower.h"
 #include "game/AI/AIInitializer.h"
 #include "game/Area/BallBackCollider.h"
-#include "game/Area/BallFallCollider.h"
-#include "game/Area/FloorAreaCollisionChecker.h"
-#include "game/Area/Ground.h"
 #include "game/Board/AlternativeBoardManager.h"
 #include "game/Board/BoardManager.h"
 #include "game/Board/ForceReferenceManager.h"
@@ -32,6 +29,7 @@
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/CharacterTemplates.h"
+#include "game/Scenes/LaneContent.h"
 #include "game/Scenes/LaneGeometry.h"
 #include "game/Scenes/SceneColors.h"
 // The referee is written beside this scene; until its library is in the build the scene has none.
@@ -88,19 +86,6 @@ void BuildView(engine::Scene& scene) {
     engine::GameObject& light = scene.CreateObject("Sun");
     light.AddComponent<engine::Light>();
     light.GetTransform().SetEulerAngles({50.0f, 30.0f, 0.0f});
-}
-
-struct LaneParts {
-    BallBackCollider* backCollider = nullptr;
-};
-
-LaneParts BuildLane(engine::GameObject& parent, const IngameTuning& tuning) {
-    engine::GameObject& lane = parent.CreateChild("Lane");
-    const LaneObjects objects = LaneGeometry::Build(lane, tuning);
-    objects.floor->AddComponent<FloorAreaCollisionChecker>();
-    objects.floor->AddComponent<Ground>();
-    for (engine::GameObject* fall : objects.fallTriggers) fall->AddComponent<BallFallCollider>();
-    return {&objects.backTrigger->AddComponent<BallBackCollider>()};
 }
 
 ForceReferenceManager& BuildForceReferences(engine::GameObject& parent, const ForceReferenceData& data) {
@@ -174,7 +159,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent
     result.inventoryItems = holder.inventoryItems.get();
 
     engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
-    const LaneParts lane = BuildLane(inGameArea, tuning);
+    BallBackCollider& backCollider = BuildLaneContent(inGameArea, tuning);
     engine::GameObject& boardParent = inGameArea.CreateChild("BoardParent");
     engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
     engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
@@ -199,7 +184,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent
         spawnPoints.push_back(HandleOf(spawn));
     }
 
-    const PlayerParts player = BuildPlayer(inGameArea, tuning, *lane.backCollider, managers);
+    const PlayerParts player = BuildPlayer(inGameArea, tuning, backCollider, managers);
     result.player = player.player;
 
 #ifdef BALLGAME_HAS_REFEREE

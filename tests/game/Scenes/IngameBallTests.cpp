@@ -1,0 +1,120 @@
+#include "ForceCalibrator.h"
+
+#include "tests/game/Competitor/TestCompetitor.h"
+
+#include "game/Area/BallBackCollider.h"
+#include "game/Area/BallPoint.h"
+#include "game/Ball/Ball.h"
+#include "game/Board/BoardScorePointsContainer.h"
+#include "game/Scenes/AssetPaths.h"
+#include "game/Scenes/BallTemplates.h"
+#include "game/Scenes/BoardTemplates.h"
+#include "game/Scenes/LaneContent.h"
+#include "game/Scenes/LaneGeometry.h"
+
+#include "engine/di/Container.h"
+#include "engine/platform/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace game::test {
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr double GIVE_UP_SECONDS = 9.0;  // past the ball's 8 s lifetime
+
+// The lane and the first board with their game components in a real engine; balls come from
+// the ball template and report to a test competitor.
+class IngameBall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tuning = IngameTuning::Load(AssetPath("physics.json"));
+        catalog = BoardCatalog::Load(AssetPath("boards.json"));
+        references = ForceReferenceData::Load(AssetPath("force_references.json"));
+
+        engine::di::ScopeBuilder builder("Test");
+        builder.RegisterInstance(random);
+        scope = builder.Build();
+        scene = &engine.GetWorld().CreateScene("Ingame");
+        engine::GameObject& area = scene->CreateObject("InGameArea");
+        backCollider = &BuildLaneContent(area, tuning);
+        board = &scene->Instantiate(MakeBoardTemplate(tuning, catalog.boards.front()), BoardPosition(tuning),
+                                    glm::quat(1, 0, 0, 0), nullptr, &scope->GetResolver());
+        source = &scene->CreateObject("Thrower").AddComponent<TestCompetitor>("Thrower");
+        engine.GetWorld().ActivateScene(*scene, &scope->GetResolver());
+        skin = MakeDefaultBallSkin(tuning);
+        ballTemplate = MakeBallTemplate(tuning);
+    }
+
+    // Made as the ball supply makes it (waiting, kinematic, inactive), then thrown as the
+    // throwers do; returns the reported result, or nothing when none came.
+    std::optional<int32_t> Throw(int laneSide, const glm::vec3& target, float speed) {
+        const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, laneSide);
+        Ball& ball = scene->Instantiate(ballTemplate, start, glm::quat(1, 0, 0, 0), nullptr, &scope->GetResolver());
+        ball.Initialize(*source, &skin);
+        ball.ReadyToThrow();
+        ball.GetGameObject().SetActive(false);
+        backCollider->ResetBalls();
+        engine.Step(FRAME_SECONDS);
+
+        ball.GetGameObject().SetActive(true);
+        ball.EnablePhysics();
+        glm::vec3 direction = target - start;
+        direction.y = 0.0f;
+        ball.SetVelocity(glm::normalize(direction) * speed);
+        const size_t before = source->rawResults.size();
+        for (double t = 0.0; t < GIVE_UP_SECONDS && source->rawResults.size() == before; t += FRAME_SECONDS)
+            engine.Step(FRAME_SECONDS);
+        if (source->rawResults.size() == before) return std::nullopt;
+        return source->rawResults.back();
+    }
+
+    glm::vec3 HolePosition(size_t index) const {
+        const auto& points = board->GetComponent<BoardScorePointsContainer>()->BallScorePoints();
+        return points[index].Get()->GetGameObject().Parent()->GetTransform().Position();
+    }
+    int32_t HoleValue(size_t index) const { return catalog.boards.front().holes[index].value; }
+
+    engine::Engine engine{engine::EngineSettings{false, {}}};
+    engine::Random random{7};
+    IngameTuning tuning;
+    BoardCatalog catalog;
+    ForceReferenceData references;
+    std::unique_ptr<engine::di::Scope> scope;
+    engine::Scene* scene = nullptr;
+    engine::GameObject* board = nullptr;
+    BallBackCollider* backCollider = nullptr;
+    TestCompetitor* source = nullptr;
+    engine::Prefab skin;
+    engine::ComponentPrefab<Ball> ballTemplate;
+};
+
+TEST_F(IngameBall, BoardListsItsHolesAsScorePoints) {
+    const auto* container = board->GetComponent<BoardScorePointsContainer>();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->BallScorePoints().size(), catalog.boards.front().holes.size());
+}
+
+TEST_F(IngameBall, CalibratedThrowScoresTheHoleItAimsAt) {
+    for (size_t hole : {0u, 1u, 2u}) {
+        for (int side : {-1, 1}) {
+            const glm::vec3 target = HolePosition(hole);
+            EXPECT_EQ(Throw(side, target, NearestForce(references, target)), HoleValue(hole))
+                << "hole " << hole << " from lane " << side;
+        }
+    }
+}
+
+TEST_F(IngameBall, WeakAndStrongThrowsScoreNothing) {
+    EXPECT_EQ(Throw(0, HolePosition(0), 3.9f), 0);   // stalls on the lane
+    EXPECT_EQ(Throw(0, HolePosition(0), 10.0f), 0);  // rolls back down off the board
+    EXPECT_EQ(Throw(0, HolePosition(1), 27.0f), 0);  // flies over the top
+}
+
+}  // namespace
+}  // namespace game::test
