@@ -20,7 +20,9 @@ class ScoreComparer;
 
 // Plays the competitors' win and lose reactions when the level end is entered (inside the
 // referee's change to LevelEnd, before LevelEndInitEvent). It learns the player and the
-// opponents from the two initialisers' announcements; on a bonus board the player wins alone.
+// opponents from the two initialisers' announcements (attached while enabled; an announcement
+// made before it was first enabled is read from the initialiser then); on a bonus board the
+// player wins alone. The referee comes by injection and must outlive it.
 class LevelEndCompetitorWinManager final : public engine::Component {
 public:
     LevelEndCompetitorWinManager(engine::Handle<PlayerInitializer> playerInitializer,
