@@ -20,7 +20,8 @@ using engine::ui::TextStyle;
 
 constexpr int SEARCH_CANVAS_SORT_ORDER = 10;
 
-const glm::vec4 BACKDROP{0.05f, 0.07f, 0.15f, 0.8f};
+// Light enough that the opponents appearing at their search positions show through.
+const glm::vec4 BACKDROP{0.05f, 0.07f, 0.15f, 0.45f};
 const glm::vec4 BAR_BACK{0.2f, 0.22f, 0.3f, 1.0f};
 const glm::vec4 BAR_FILL{1.0f, 0.76f, 0.2f, 1.0f};
 const glm::vec4 PLAYER_COLOUR{0.55f, 0.85f, 1.0f, 1.0f};

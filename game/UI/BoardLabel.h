@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
+
 namespace engine {
 class Text;
 }
@@ -11,19 +13,24 @@ namespace game {
 
 class IQueryService;
 
-// Writes "BOARD n" (n counting from 1) from the live progression record into its label each
-// time it is shown. Leaves the label as it is while nobody answers the record.
+// Keeps "BOARD n" (n counting from 1) of the live progression record in its label while shown.
+// The record is loaded in the background at start-up, so the label follows it frame by frame;
+// until it is answered the label stays as it is.
 class BoardLabel final : public engine::Component {
 public:
     explicit BoardLabel(engine::Handle<engine::Text> label) : _label(label) {}
 
     void Construct(IQueryService& queryService) { _queryService = &queryService; }
 
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
 
 private:
+    void Refresh();
+
     engine::Handle<engine::Text> _label;
     IQueryService* _queryService = nullptr;
+    int64_t _shownBoard = -1;  // the number in the label; -1 before the first answer
 };
 
 }  // namespace game

@@ -60,17 +60,22 @@ TEST_F(UiScenePanelsTest, OneMatchThroughThePanels) {
     EXPECT_FALSE(Shown(panels.levelEnd));
 }
 
+// Answers the progression record once it is "loaded", as the board manager does.
 struct ProgressionStub {
     LevelProgressionData record;
-    LevelProgressionData* Answer(const Get&) { return &record; }
+    bool loaded = false;
+    LevelProgressionData* Answer(const Get&) { return loaded ? &record : nullptr; }
 };
 
-TEST_F(UiScenePanelsTest, MainMenuShowsTheBoardOfTheLiveRecordEachTime) {
+TEST_F(UiScenePanelsTest, MainMenuShowsTheBoardOfTheLiveRecordOnceLoaded) {
     ProgressionStub progression;
     queries.RegisterHandlerRef<&ProgressionStub::Answer>(progression);
     Activate();
     progression.record.currentRawBoardIndex = 4;
     Change(GameStateType::MainMenu);
+    EXPECT_EQ(panels.boardText.GetText(), "");
+    progression.loaded = true;
+    Step();
     EXPECT_EQ(panels.boardText.GetText(), "BOARD 5");
 
     Change(GameStateType::Gameplay);
