@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
 #include "game/AI/AI.h"
@@ -8,13 +9,20 @@
 #include "game/AI/AIInitializer.h"
 #include "game/AI/AIStateContext.h"
 #include "game/Ball/Ball.h"
+#include "game/Area/BallArea.h"
+#include "game/Area/BallPoint.h"
 #include "game/Board/BoardManager.h"
+#include "game/Board/BoardScorePointsContainer.h"
+#include "game/Board/ForceReferenceManager.h"
+#include "game/Data/BoardsSO.h"
 #include "game/Event/EventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/LeagueSystem/RankSystem.h"
 #include "game/Player/CharacterDataContainer.h"
+#include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
 #include "game/Scopes/TemplateFactory.h"
 
@@ -37,19 +45,27 @@ namespace game::test {
 // The opponents as the in-game scene sets them up, in a real engine with a flat floor: two lanes,
 // the ball factory, an opponent generator with one template and the opponents' initialiser
 // (hooked on Gameplay entry, as the game manager does), injected from a scope with a fake
-// referee and a seeded random. Frames are 1/60 s. The board is left out: opponents aim straight
-// ahead unless a test places them itself.
+// referee and a seeded random. Frames are 1/60 s.
+//
+// With a board, a real board manager builds, at every main menu, a board with one hole at HOLE
+// and the scene has two force reference points just before and beyond it; without one the
+// opponents aim straight ahead.
 class AIFixture {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
     static constexpr glm::vec3 LANE_0{-1.5f, 0.0f, 0.0f};
     static constexpr glm::vec3 LANE_1{1.5f, 0.0f, 0.0f};
     static constexpr glm::vec3 BALL_SPAWN_OFFSET{0.3f, 0.2f, 0.5f};
+    static constexpr glm::vec3 HOLE{0.0f, 0.5f, 10.0f};
+    static constexpr float NEAR_SPEED = 8.0f;  // at HOLE - 0.2 on z
+    static constexpr float FAR_SPEED = 12.0f;  // at HOLE + 0.2 on z
 
     // Called once the scope exists, before the scene is activated.
     using SceneHook = std::function<void(AIFixture&)>;
 
-    explicit AIFixture(size_t ballSkinCount = 1, const SceneHook& beforeActivation = {}) {
+    enum class Board { None, Real };
+
+    explicit AIFixture(size_t ballSkinCount = 1, const SceneHook& beforeActivation = {}, Board board = Board::Real) {
         for (size_t i = 0; i < ballSkinCount; ++i) inventory.ballSkins.push_back(BallSkin(i));
 
         engine::GameObject& camera = scene.CreateObject("Camera");
@@ -65,10 +81,11 @@ public:
         lane1.GetTransform().SetPosition(LANE_1);
 
         engine::GameObject& managers = scene.CreateObject("Managers");
+        if (board == Board::Real) AddBoard(managers);
         ballInitializer = &managers.AddComponent<BallInitializer>(BallTemplate());
         generator = &managers.AddComponent<AIGenerator>(std::vector{OpponentTemplate()});
         initializer = &managers.AddComponent<AIInitializer>(
-            engine::Handle<BoardManager>(), engine::Handle<BallInitializer>(ballInitializer),
+            engine::Handle<BoardManager>(boardManager), engine::Handle<BallInitializer>(ballInitializer),
             engine::Handle<AIGenerator>(generator),
             std::vector<engine::Handle<engine::GameObject>>{lane0.GetHandle(), lane1.GetHandle()});
 
@@ -80,6 +97,9 @@ public:
         builder.RegisterInstance(referee).As<IScoreManager>();
         builder.RegisterInstance(random).AsSelf();
         builder.RegisterInstance(inventory).AsSelf();
+        builder.RegisterInstance(saves).As<ISaveSystem>();
+        if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
+        if (forces) builder.RegisterInstance(*forces).AsSelf();
         builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
             return std::make_unique<TemplateFactory>(resolver, scene);
         }).AsSelf();
@@ -89,6 +109,45 @@ public:
 
         flow.Fsm().GetState(GameStateType::Gameplay)->OnEnter.Add(
             StateCallback::Bind<&AIInitializer::Initialize>(*initializer));
+        queries.RegisterHandler<&AIFixture::AnswerBonusBoardStatus>(*this);
+    }
+
+    ~AIFixture() { queries.UnregisterHandler<&AIFixture::AnswerBonusBoardStatus>(*this); }
+
+    BonusBoardStatusResponse AnswerBonusBoardStatus(const BonusBoardStatusRequest&) {
+        return {.IsBonusBoard = isBonusBoard};
+    }
+
+    // A board of one hole worth 30 at HOLE, with its score-points container.
+    static engine::Prefab BoardTemplate() {
+        return {"Board", [](engine::GameObject& board) {
+                    engine::GameObject& hole = board.CreateChild("Hole");
+                    hole.GetTransform().SetLocalPosition(HOLE);
+                    auto& area = hole.AddComponent<BallScoreArea>(30);
+                    auto& point = hole.AddComponent<BallScorePoint>(engine::Handle<BallArea>(&area));
+                    board.AddComponent<BoardScorePointsContainer>(
+                        std::vector<engine::Handle<BallPoint>>{engine::Handle<BallPoint>(&point)});
+                }};
+    }
+
+    void AddBoard(engine::GameObject& managers) {
+        rankSystem = &scene.CreateObject("Rank").AddComponent<RankSystem>();
+        engine::GameObject& forceObject = scene.CreateObject("Forces");
+        engine::GameObject& nearPoint = forceObject.CreateChild("Near");
+        nearPoint.GetTransform().SetPosition(HOLE - glm::vec3(0.0f, 0.0f, 0.2f));
+        engine::GameObject& farPoint = forceObject.CreateChild("Far");
+        farPoint.GetTransform().SetPosition(HOLE + glm::vec3(0.0f, 0.0f, 0.2f));
+        forces = &forceObject.AddComponent<ForceReferenceManager>(std::vector<ForceReferencePoint>{
+            {nearPoint.GetHandle(), NEAR_SPEED}, {farPoint.GetHandle(), FAR_SPEED}});
+
+        auto boards = std::make_shared<BoardsSO>();
+        BoardData data;
+        data.templateData.template_ = BoardTemplate();
+        boards->boards.push_back(data);
+        boards->bonusBoards.push_back(data);
+        engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
+        engine::GameObject& boardsParent = inGameArea.CreateChild("Boards");
+        boardManager = &managers.AddComponent<BoardManager>(boards, boardsParent.GetHandle(), inGameArea.GetHandle());
     }
 
     static engine::ComponentPrefab<Ball> BallTemplate() {
@@ -145,8 +204,15 @@ public:
             ai->MatchmakingInitialize("Bot" + std::to_string(i), i + 3);
         }
     }
+    // The board is built at the main menu, once its records are loaded.
+    void EnterMainMenu() {
+        flow.Fsm().ChangeState(GameStateType::MainMenu);
+        Run(0.1);
+    }
     void EnterGameplay() { flow.Fsm().ChangeState(GameStateType::Gameplay); }
+    // Main menu (the board is built), search screen, Gameplay (the lane set-up).
     void StartMatch() {
+        EnterMainMenu();
         MakeOpponents();
         EnterGameplay();
     }
@@ -213,12 +279,17 @@ public:
     FakeScoreManager referee;
     engine::Random random{20240501};
     InventoryItemsContainerSO inventory;
+    testing::FakeSaveSystem saves;
+    bool isBonusBoard = false;  // the answer to BonusBoardStatusRequest
     engine::Scene& scene = engine.GetWorld().CreateScene("Test");
     std::unique_ptr<engine::di::Scope> scope;
 
     BallInitializer* ballInitializer = nullptr;
     AIGenerator* generator = nullptr;
     AIInitializer* initializer = nullptr;
+    RankSystem* rankSystem = nullptr;
+    ForceReferenceManager* forces = nullptr;
+    BoardManager* boardManager = nullptr;
 };
 
 }  // namespace game::test

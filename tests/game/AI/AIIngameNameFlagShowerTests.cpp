@@ -2,7 +2,6 @@
 
 #include "game/AI/AIIngameNameFlagShower.h"
 #include "game/AI/FlagColors.h"
-#include "game/Query/InGame/BoardQueries.h"
 
 #include "engine/camera/CameraRegistry.h"
 #include "engine/platform/Log.h"
@@ -12,11 +11,6 @@
 
 namespace game::test {
 namespace {
-
-struct BonusBoardStatus {
-    BonusBoardStatusResponse Answer(const BonusBoardStatusRequest&) { return {.IsBonusBoard = isBonusBoard}; }
-    bool isBonusBoard = false;
-};
 
 // Two lane labels on a screen canvas, filled and shown by the shower.
 class AILaneLabels : public ::testing::Test {
@@ -34,10 +28,7 @@ protected:
               }
               f.scene.CreateObject("Labels").AddComponent<AIIngameNameFlagShower>(
                   engine::Handle<AIInitializer>(f.initializer), std::move(labels));
-          }) {
-        fixture.queries.RegisterHandler<&BonusBoardStatus::Answer>(bonus);
-    }
-    ~AILaneLabels() override { fixture.queries.UnregisterHandler<&BonusBoardStatus::Answer>(bonus); }
+          }) {}
 
     bool LabelsShown() const {
         for (size_t lane = 0; lane < 2; ++lane) {
@@ -55,7 +46,6 @@ protected:
     engine::LogCapture log;
     std::vector<engine::Text*> names;
     std::vector<engine::Image*> flags;
-    BonusBoardStatus bonus;
     AIFixture fixture;
 };
 
@@ -89,7 +79,7 @@ TEST_F(AILaneLabels, LabelFollowsItsOpponentOnTheScreen) {
 }
 
 TEST_F(AILaneLabels, NoLabelOnABonusBoard) {
-    bonus.isBonusBoard = true;
+    fixture.isBonusBoard = true;
     fixture.EnterGameplay();
     EXPECT_TRUE(LabelsHidden());
 }

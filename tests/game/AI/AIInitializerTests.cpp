@@ -91,7 +91,6 @@ TEST_F(AIInitializerTest, DestroyAIRemovesTheOpponentsAndTheirBallsAndAllowsTheN
     EXPECT_TRUE(fixture.generator->createdAIs.empty());
     EXPECT_TRUE(fixture.Balls().empty());
 
-    fixture.flow.Fsm().ChangeState(GameStateType::MainMenu);
     fixture.StartMatch();
     EXPECT_TRUE(fixture.initializer->IsCreated());
     EXPECT_EQ(heard.events.size(), 2u);
@@ -109,6 +108,18 @@ TEST(AIInitializerData, WithoutBallSkinsOpponentsThrowTheTemplatesBalls) {
     EXPECT_LT(fixture.WaitForRelease(0), 5.0);
     fixture.Report(0, 10);
     EXPECT_EQ(fixture.referee.GetScores(fixture.Opponent(0)), std::vector<int32_t>{10});
+}
+
+TEST(AIInitializerData, WithoutABoardOpponentsThrowStraightAhead) {
+    engine::LogCapture log;
+    AIFixture fixture(1, {}, AIFixture::Board::None);
+    fixture.StartMatch();
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AIInitializer has no board manager: opponents have nothing to aim at"));
+    EXPECT_LT(fixture.WaitForRelease(0), 5.0);
+    const glm::vec3 velocity = fixture.Opponent(0).CurrentBall()->GetRB()->LinearVelocity();
+    EXPECT_NEAR(glm::length(velocity), ForceReferenceManager::FALLBACK_FORCE, 1e-3f);
+    EXPECT_GT(velocity.z, 0.9f * ForceReferenceManager::FALLBACK_FORCE);
 }
 
 TEST(AIInitializerData, GeneratorWithoutTemplatesMakesNoOpponent) {

@@ -5,8 +5,6 @@
 #include "game/AI/ThrowBallState.h"
 #include "game/AI/WinState.h"
 
-#include "engine/platform/Log.h"
-
 #include <gtest/gtest.h>
 
 namespace game::test {
@@ -22,7 +20,6 @@ bool IsIn(AIStateContext& context) {
 
 class AIMatch : public ::testing::Test {
 protected:
-    engine::LogCapture log;  // the fixture has no board: opponents log that they aim straight ahead
     AIFixture fixture;
 };
 
@@ -153,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Reactions, AILevelEnd,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AIMatch, SearchScreenShowsTheOpponentFacingTheCamera) {
+    fixture.EnterMainMenu();
     fixture.MakeOpponents();
     AI& opponent = fixture.Opponent(1);
     EXPECT_EQ(opponent.CompetitorName, "Bot1");
