@@ -58,8 +58,8 @@ using engine::ui::Layout;
 
 constexpr int OPPONENT_COUNT = 2;
 constexpr int LANE_LABEL_SORT_ORDER = 5;
-const glm::vec3 CAMERA_POSITION{0.0f, 2.4f, -3.6f};
-const glm::vec3 CAMERA_TARGET{0.0f, 0.7f, 7.0f};
+const glm::vec3 CAMERA_POSITION{0.0f, 3.4f, -3.4f};
+const glm::vec3 CAMERA_TARGET{0.0f, 0.4f, 7.5f};
 // Where the opponents stand while the search screen shows them, in front of the camera.
 const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.9f, 0.0f, -1.2f), glm::vec3(0.9f, 0.0f, -1.2f)};
 
