@@ -51,9 +51,9 @@ public:
     void SetStateFactory(AIStateFactory* stateFactory) { _stateFactory = stateFactory; }
 
     // The current state's Exit (when there is one), then state becomes current and gets Enter.
-    // A state owned elsewhere (a factory's) ...
+    // This one takes a state owned elsewhere (a factory's), which must outlive its use.
     void TransitionToState(IAIState& state);
-    // ... or a fresh one, owned by the context while it is current.
+    // This one takes a fresh state, owned by the context while it is current; null is ignored.
     void TransitionToState(std::unique_ptr<IAIState> state);
 
     // The current state's Update.

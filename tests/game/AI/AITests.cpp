@@ -1,5 +1,6 @@
 #include "tests/game/AI/AIFixture.h"
 
+#include "game/AI/AIStateFactory.h"
 #include "game/AI/IdleState.h"
 #include "game/AI/LoseState.h"
 #include "game/AI/ThrowBallState.h"
@@ -63,6 +64,20 @@ TEST_F(AIMatch, StopsAfterItsFifthThrow) {
     EXPECT_EQ(fixture.Context(0).ThrowCount(), 5);
     EXPECT_TRUE(IsIn<IdleState>(fixture.Context(0)));
     EXPECT_EQ(fixture.referee.GetScores(fixture.Opponent(0)), (std::vector<int32_t>{10, 10, 10, 10, 10}));
+}
+
+TEST_F(AIMatch, ThrowAttemptWithoutABallGivesUpAfterTwoSeconds) {
+    fixture.StartMatch();
+    AIStateContext& context = fixture.Context(0);
+    context.SetBall(nullptr);
+    context.TransitionToState(context.StateFactory()->GetState<ThrowBallState>());
+
+    // Lane 0's first aim lasts 1.0 s; the empty attempt then waits out 2.0 s.
+    fixture.Run(1.0 + 2.0 - 3 * AIFixture::FRAME);
+    EXPECT_TRUE(IsIn<ThrowBallState>(context));
+    fixture.Run(5 * AIFixture::FRAME);
+    EXPECT_TRUE(IsIn<IdleState>(context));
+    EXPECT_EQ(context.ThrowCount(), 0);
 }
 
 struct TieBreakCase {
