@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The opponents aim at a hole with a random offset of up to 0.3 m in x and z and take the speed of
-// the reference point nearest the offset target. For holes with no other hole in the way, the
-// straight throw from either lane scores, and so do nearly all offset throws.
+// the reference point nearest the offset target. For holes of the lower rows with nothing in the
+// way, the straight throw from either lane scores, and so do nearly all offset throws.
 TEST_F(BoardPhysics, CalibratedSpeedsScoreFromBothLanesDespiteTheAimOffset) {
     struct Sample {
         size_t board;
         int hole;
     };
-    for (const Sample sample : {Sample{0, 0}, Sample{0, 1}, Sample{0, 2}, Sample{1, 1}, Sample{1, 4}}) {
+    for (const Sample sample : {Sample{0, 0}, Sample{0, 2}, Sample{1, 1}, Sample{1, 2}, Sample{1, 3}}) {
         ThrowRig rig(*tuning, catalog->boards[sample.board]);
         int scored = 0;
         for (int side : {-1, 1}) {

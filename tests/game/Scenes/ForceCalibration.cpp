@@ -34,6 +34,26 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1}, std::stof(argv[i + 1])).Describe());
         return 0;
     }
+    if (argc > 4 && std::strcmp(argv[1], "--diagnose") == 0) {
+        // --diagnose <board> <hole> <lane side>: the aimed throw with speeds around the calibrated one.
+        const ForceReferenceData data = ForceReferenceData::Load(AssetPath("force_references.json"));
+        const BoardLayout layout = BoardCatalog::Load(AssetPath("boards.json")).boards.at(std::stoul(argv[2]));
+        test::ThrowRig rig(tuning, layout);
+        const glm::vec3 target = rig.HolePosition(std::stoi(argv[3]));
+        const float speed = test::NearestForce(data, target);
+        if (argc > 5) {
+            rig.onFrame = [](const glm::vec3& p, const glm::vec3& v) {
+                fmt::print("  p=({:.2f},{:.2f},{:.2f}) |v|={:.2f}\n", p.x, p.y, p.z, glm::length(v));
+            };
+            fmt::print("{}\n", rig.Throw(std::stoi(argv[4]), target, std::stof(argv[5])).Describe());
+            return 0;
+        }
+        for (float factor = 0.85f; factor < 1.151f; factor += 0.025f) {
+            const test::ThrowOutcome outcome = rig.Throw(std::stoi(argv[4]), target, speed * factor);
+            fmt::print("{:5.2f} ({:4.2f}x): {}\n", speed * factor, factor, outcome.Describe());
+        }
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--check") == 0) {
         const ForceReferenceData data = ForceReferenceData::Load(AssetPath("force_references.json"));
         const BoardCatalog catalog = BoardCatalog::Load(AssetPath("boards.json"));
