@@ -71,7 +71,7 @@ void BuildGameScene(engine::SceneContext& context) {
 }
 
 // The in-game scene registers the match's components it has just built.
-void BuildIngame(engine::SceneContext& context, const IngameContent& content) {
+void BuildIngame(engine::SceneContext& context, std::shared_ptr<const IngameContent> content) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<GameScope>();
     const IngameSceneComponents components = BuildIngameScene(scene, content);
@@ -91,9 +91,11 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
                                BuildFirstScene(context, engineScope, dataAssets);
                            }});
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
-    auto content = std::make_shared<const IngameContent>(IngameContent::FromAssets());
     sceneManager.Register({SceneLoader::GAME_SCENE,
-                           [content](engine::SceneContext& context) { BuildIngame(context, *content); }, 4});
+                           [content = IngameContent::Shared()](engine::SceneContext& context) {
+                               BuildIngame(context, content);
+                           },
+                           4});
     sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
 }
 

@@ -26,6 +26,7 @@
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
 #include "game/Scenes/AssetPaths.h"
+#include "game/Scopes/DataAssetList.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/CharacterTemplates.h"
@@ -66,10 +67,9 @@ const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.9f, 0.0f, -1.2f), g
 // Keeps what the scene's components point at (skins, templates, the board list) alive.
 class IngameContentHolder final : public engine::Component {
 public:
-    std::shared_ptr<const BoardsSO> boards;
+    std::shared_ptr<const IngameContent> content;
     engine::Prefab playerBallSkin;
     CurrencyDataSO ticket{"1", "Ticket"};  // the alternate board's price currency
-    std::shared_ptr<InventoryItemsContainerSO> inventoryItems;
 };
 
 template <class T>
@@ -141,22 +141,37 @@ std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
 
 }  // namespace
 
-IngameContent IngameContent::FromAssets() {
-    return {IngameTuning::Load(AssetPath("physics.json")), BoardCatalog::Load(AssetPath("boards.json")),
-            ForceReferenceData::Load(AssetPath("force_references.json"))};
+std::shared_ptr<const IngameContent> IngameContent::FromAssets() {
+    auto content = std::make_shared<IngameContent>();
+    content->tuning = IngameTuning::Load(AssetPath("physics.json"));
+    content->catalog = BoardCatalog::Load(AssetPath("boards.json"));
+    content->forceReferences = ForceReferenceData::Load(AssetPath("force_references.json"));
+    content->boards = MakeBoardsSO(content->tuning, content->catalog);
+    content->inventoryItems = MakeInventoryItems(content->tuning);
+    return content;
 }
 
-IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent& content) {
+std::shared_ptr<const IngameContent> IngameContent::Shared() {
+    static const std::shared_ptr<const IngameContent> content = FromAssets();
+    return content;
+}
+
+void AddIngameDataAssets(DataAssetList& dataAssets, const IngameContent& content) {
+    dataAssets.Add(content.boards);
+    dataAssets.Add(content.inventoryItems);
+}
+
+IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<const IngameContent> shared) {
+    const IngameContent& content = *shared;
     const IngameTuning& tuning = content.tuning;
     IngameSceneComponents result;
     BuildView(scene);
 
     engine::GameObject& managers = scene.CreateObject("IngameManagers");
     auto& holder = managers.AddComponent<IngameContentHolder>();
-    holder.boards = MakeBoardsSO(tuning, content.catalog);
+    holder.content = std::move(shared);
     holder.playerBallSkin = MakeDefaultBallSkin(tuning);
-    holder.inventoryItems = MakeInventoryItems(tuning);
-    result.inventoryItems = holder.inventoryItems.get();
+    result.inventoryItems = content.inventoryItems.get();
 
     engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
     BallBackCollider& backCollider = BuildLaneContent(inGameArea, tuning);
@@ -190,7 +205,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent
 #ifdef BALLGAME_HAS_REFEREE
     result.scoreManager = &managers.AddComponent<ScoreManager>();
 #endif
-    result.boardManager = &managers.AddComponent<BoardManager>(holder.boards, HandleOf(boardParent), HandleOf(inGameArea));
+    result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent), HandleOf(inGameArea));
     AlternativeBoardManager::Settings alternate;
     alternate.boardParent = HandleOf(boardParent);
     alternate.alternateBoardParent = HandleOf(alternateBoardParent);

@@ -24,15 +24,26 @@ class PlayerInitializer;
 class IScoreManager;
 struct BoardsSO;
 
-// The data the in-game scene is built from.
+// The data the in-game scene is built from, with the data assets made from it.
 struct IngameContent {
     IngameTuning tuning;
     BoardCatalog catalog;
     ForceReferenceData forceReferences;
+    std::shared_ptr<BoardsSO> boards;                           // the catalogue's boards as templates
+    std::shared_ptr<InventoryItemsContainerSO> inventoryItems;  // the ball skins
 
-    // assets/physics.json, boards.json and force_references.json.
-    static IngameContent FromAssets();
+    // From assets/physics.json, boards.json and force_references.json; throws
+    // std::runtime_error when one is missing or unreadable.
+    static std::shared_ptr<const IngameContent> FromAssets();
+    // FromAssets once per process: the root scope's data assets and the scene share it.
+    static std::shared_ptr<const IngameContent> Shared();
 };
+
+class DataAssetList;
+
+// Adds the content's BoardsSO and InventoryItemsContainerSO to the root scope's data assets
+// (the composition root calls it with Shared() before it registers the scenes).
+void AddIngameDataAssets(DataAssetList& dataAssets, const IngameContent& content);
 
 // The scene components that the in-game scope registers; owned by the scene's objects.
 struct IngameSceneComponents {
@@ -45,13 +56,13 @@ struct IngameSceneComponents {
     AIGenerator* aiGenerator = nullptr;
     GameManager* gameManager = nullptr;
     Player* player = nullptr;
-    InventoryItemsContainerSO* inventoryItems = nullptr;  // the scene's own ball-skin catalogue
+    InventoryItemsContainerSO* inventoryItems = nullptr;  // the content's ball-skin catalogue
 };
 
 // Builds "IngameScene" into a scene that is not live yet: camera and light, the lane, the board
 // parents with the alternate board and its showroom, the player, the opponents' lanes and
 // labels, the force references, the match's managers and the search screen. The scene keeps
-// the board templates and ball skins alive.
-IngameSceneComponents BuildIngameScene(engine::Scene& scene, const IngameContent& content);
+// the content alive.
+IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<const IngameContent> content);
 
 }  // namespace game
