@@ -22,6 +22,9 @@ std::string HelpText() {
            "  --headless          run without a window, as fast as the CPU allows\n"
            "  --frames N          stop after N frames and exit 0\n"
            "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+           "  --autoplay          play levels by itself through the pointer and print one line\n"
+           "                      per level (with --headless)\n"
+           "  --levels N          with --autoplay: levels to play, then exit 0 (default 1)\n"
            "  --help              show this text\n";
 }
 
@@ -61,6 +64,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 break;
             }
             options.frames = frames;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--levels") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, options.levels) || options.levels < 1) {
+                result.error = "--levels takes a whole number >= 1, not " + text;
+                break;
+            }
         } else if (argument == "--screenshot") {
             if (!value(text)) break;
             options.screenshot = text;
@@ -71,6 +82,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.error.empty() && !options.screenshot.empty() && options.headless) {
         result.error = "--screenshot needs a window; leave out --headless";
+    }
+    if (result.error.empty() && options.autoplay && !options.headless) {
+        result.error = "--autoplay runs without a window; add --headless";
     }
     return result;
 }

@@ -1,7 +1,10 @@
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "game/Scenes/GameApplication.h"
 
 #include "engine/desktop/WindowLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedPointerSource.h"
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/FileLogSink.h"
 #include "engine/platform/Log.h"
@@ -25,6 +28,25 @@ int RunHeadless(engine::Engine& engine, std::optional<int> frames) {
     engine::ManualFrameClock clock(1.0 / 60.0);
     for (int frame = 0; !g_stopRequested && (!frames || frame < *frames); ++frame) {
         engine.Step(clock.NextFrameDelta());
+    }
+    return 0;
+}
+
+// Plays the given number of levels through the pointer; one line per level on stdout.
+int RunAutoplay(engine::Engine& engine, const app::CommandLine& options, uint64_t seed) {
+    engine::ManualFrameClock clock(1.0 / 60.0);
+    auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
+    app::AutoPlayer player(engine, pointer, seed, options.levels, [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    });
+    while (!g_stopRequested && !player.IsFinished() && !player.HasFailed()) {
+        player.BeforeFrame();
+        engine.Step(clock.NextFrameDelta());
+    }
+    if (player.HasFailed()) {
+        engine::Log::Error(fmt::format("Autoplay stopped: {}", player.Failure()));
+        return 1;
     }
     return 0;
 }
@@ -65,7 +87,9 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         game::GameApplication game(engine, {dataDir, seed});
         game.Start();
-        if (options.headless) {
+        if (options.autoplay) {
+            exitCode = RunAutoplay(engine, options, seed);
+        } else if (options.headless) {
             exitCode = RunHeadless(engine, options.frames);
         } else {
             engine::WindowLoopOptions window;

@@ -14,6 +14,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(result.options.seedGiven);
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 600);
+
+    ParseResult autoplay = ParseCommandLine({"--headless", "--autoplay", "--levels", "20"});
+    ASSERT_EQ(autoplay.error, "");
+    EXPECT_TRUE(autoplay.options.autoplay);
+    EXPECT_EQ(autoplay.options.levels, 20);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -25,7 +30,9 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
                           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
                           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"},
                           Case{{"--fly"}, "unknown option --fly"},
-                          Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"}}) {
+                          Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
+                          Case{{"--autoplay"}, "--autoplay runs without a window; add --headless"},
+                          Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/platform/Random.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+class ScriptedPointerSource;
+class Scene;
+}  // namespace engine
+
+namespace game {
+class GameFlow;
+class IEventAggregator;
+struct LevelEndInitArgs;
+}  // namespace game
+
+namespace app {
+
+// Plays whole levels the way a person would: it presses the on-screen buttons and swipes the
+// player's balls through a scripted pointer, aiming at a hole it picks with the opponents' speed
+// calibration. Called once before every frame. One line per finished level goes to `print`.
+class AutoPlayer {
+public:
+    static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
+
+    AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& pointer, uint64_t seed, int levels,
+               std::function<void(const std::string&)> print);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Looks at the game and queues this frame's pointer actions.
+    void BeforeFrame();
+
+    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu; }
+    // A level that never ended or a start-up that never reached the menu.
+    bool HasFailed() const { return !_failure.empty(); }
+    const std::string& Failure() const { return _failure; }
+    int LevelsPlayed() const { return _levelsPlayed; }
+
+    // The screen swipe (start, end, logical pixels) that throws the player's ball from ballPosition
+    // toward target with the given speed under the main camera of the in-game scene.
+    static std::optional<std::pair<glm::vec2, glm::vec2>> PlanSwipe(const engine::Scene& ingameScene,
+                                                                   const glm::vec3& ballPosition,
+                                                                   const glm::vec3& target, float speed);
+
+private:
+    bool Connect();
+    void OnLevelEndInit(const game::LevelEndInitArgs& args);
+    void OnGameplayEnter();
+    bool PressButton(const char* objectName);
+    void TryThrow();
+
+    engine::Engine* _engine;
+    engine::ScriptedPointerSource* _pointer;
+    engine::Random _random;
+    int _levels;
+    std::function<void(const std::string&)> _print;
+
+    engine::Scene* _ingameScene = nullptr;
+    engine::Scene* _uiScene = nullptr;
+    game::GameFlow* _gameFlow = nullptr;
+    game::IEventAggregator* _eventAggregator = nullptr;
+
+    int _levelsPlayed = 0;
+    bool _backInMenu = false;
+    int32_t _boardIndexPlayed = 0;
+    bool _bonusBoardPlayed = false;
+    uint64_t _nextActionFrame = 0;
+    uint64_t _levelStartFrame = 0;
+    std::string _failure;
+};
+
+}  // namespace app

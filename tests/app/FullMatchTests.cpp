@@ -1,0 +1,265 @@
+// Whole levels in the real scenes, played through the pointer by the autoplayer.
+
+#include "app/AutoPlayer.h"
+#include "game/AI/AI.h"
+#include "game/AI/AIInitializer.h"
+#include "game/Board/BoardManager.h"
+#include "game/Competitor/Competitor.h"
+#include "game/Data/LevelProgressionData.h"
+#include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/MatchEvents.h"
+#include "game/FSM/GameFlow.h"
+#include "game/Save/SaveSerializer.h"
+#include "game/Scenes/GameApplication.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Score/IScoreManager.h"
+#include "game/Scopes/SceneLoader.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedPointerSource.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <sstream>
+
+namespace {
+
+using game::GameStateType;
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr int MAX_FRAMES = 60 * 60 * 40;
+
+// What one level announced, as the buses carried it.
+struct LevelRecord {
+    int levelStarts = 0;
+    int levelEnds = 0;
+    game::LevelEndInitArgs end;
+    size_t opponents = 0;
+    std::map<const game::IScoreSource*, std::vector<int32_t>> results;
+    std::map<const game::IScoreSource*, int> tieBreakBalls;
+    std::map<const game::IScoreSource*, int32_t> refereeTotals;  // asked at the level end
+    bool opponentsAnnounced = false;
+    std::string boardName;  // the board standing when the level started
+};
+
+class FullMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderrEnabled(false);
+        _dataDirectory = std::filesystem::temp_directory_path() /
+                         ("ballgame-fullmatch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_dataDirectory);
+        std::filesystem::create_directories(_dataDirectory / "Saves");
+    }
+
+    void TearDown() override {
+        if (_events) {
+            _events->Unsubscribe<game::LevelStartEvent, &FullMatch::OnLevelStart>(*this);
+            _events->Unsubscribe<game::AnySourceScoredEvent, &FullMatch::OnScored>(*this);
+            _events->Unsubscribe<game::TieBreakStartEvent, &FullMatch::OnTieBreak>(*this);
+            _events->Unsubscribe<game::LevelEndInitEvent, &FullMatch::OnLevelEnd>(*this);
+            _events->Unsubscribe<game::AIInitializationCompleteEvent, &FullMatch::OnOpponents>(*this);
+        }
+        _player.reset();
+        _application.reset();
+        std::filesystem::remove_all(_dataDirectory);
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    void WriteBoardIndex(int32_t index) {
+        game::LevelProgressionData record;
+        record.currentRawBoardIndex = index;
+        std::ofstream(_dataDirectory / "Saves" / "LevelProgressionData.json") << game::SaveSerializer::ToJsonText(record);
+    }
+
+    int32_t SavedBoardIndex() const {
+        std::ifstream file(_dataDirectory / "Saves" / "LevelProgressionData.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto record = game::SaveSerializer::FromJsonText<game::LevelProgressionData>(text.str());
+        return record ? record->currentRawBoardIndex : -1;
+    }
+
+    void Start(uint64_t seed, int levels) {
+        _application = std::make_unique<game::GameApplication>(_engine, game::GameOptions{_dataDirectory, seed});
+        _application->Start();
+        auto& pointer = _engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
+        _player = std::make_unique<app::AutoPlayer>(_engine, pointer, seed, levels, [](const std::string&) {});
+    }
+
+    void Step() {
+        _player->BeforeFrame();
+        _engine.Step(FRAME_SECONDS);
+        ASSERT_FALSE(_player->HasFailed()) << _player->Failure();
+        if (!_events) Observe();
+    }
+
+    // Plays until the autoplayer has finished `levels` more levels and is back in the menu.
+    void PlayLevels() {
+        for (int frame = 0; frame < MAX_FRAMES && !_player->IsFinished(); ++frame) {
+            Step();
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(_player->IsFinished());
+        for (int frame = 0; frame < 10; ++frame) Step();  // saves land, destroyed objects go
+    }
+
+    void Observe() {
+        engine::Scene* first = _engine.GetWorld().FindScene(game::FIRST_SCENE);
+        if (!first || !first->GetScope()) return;
+        _events = &first->GetScope()->Resolve<game::IEventAggregator>();
+        _flow = &first->GetScope()->Resolve<game::GameFlow>();
+        _events->Subscribe<game::LevelStartEvent, &FullMatch::OnLevelStart>(*this);
+        _events->Subscribe<game::AnySourceScoredEvent, &FullMatch::OnScored>(*this);
+        _events->Subscribe<game::TieBreakStartEvent, &FullMatch::OnTieBreak>(*this);
+        _events->Subscribe<game::LevelEndInitEvent, &FullMatch::OnLevelEnd>(*this);
+        _events->Subscribe<game::AIInitializationCompleteEvent, &FullMatch::OnOpponents>(*this);
+        _flow->Fsm().OnStateChanged.Add(
+            game::Delegate<void(GameStateType, GameStateType)>::Bind<&FullMatch::OnStateChanged>(*this));
+    }
+
+    engine::Scene& Ingame() { return *_engine.GetWorld().FindScene(game::SceneLoader::GAME_SCENE); }
+
+    void OnStateChanged(GameStateType, GameStateType current) { _states.push_back(current); }
+    void OnLevelStart(const game::LevelStartArgs&) {
+        _levels.emplace_back();
+        ++_levels.back().levelStarts;
+        auto* boardManager = Ingame().FindComponent<game::BoardManager>();
+        if (boardManager && boardManager->CurrentLevel()) _levels.back().boardName = boardManager->CurrentLevel()->Name();
+    }
+    void OnScored(const game::ScoreArgs& args) { _levels.back().results[args.Source].push_back(args.Score); }
+    void OnTieBreak(const game::TieBreakStartArgs& args) {
+        for (const game::IScoreSource* source : args.Competitors) ++_levels.back().tieBreakBalls[source];
+    }
+    void OnOpponents(const game::AIInitializationCompleteArgs& args) {
+        _levels.back().opponents = args.ais.size();
+        _levels.back().opponentsAnnounced = true;
+    }
+    void OnLevelEnd(const game::LevelEndInitArgs& args) {
+        LevelRecord& level = _levels.back();
+        ++level.levelEnds;
+        level.end = args;
+        auto& referee = Ingame().GetScope()->Resolve<game::IScoreManager>();
+        for (const auto& [source, results] : level.results) level.refereeTotals[source] = referee.GetTotalScore(*source);
+    }
+
+    // Every competitor threw five balls plus one per tie-break round it took part in, and the
+    // referee's totals are the sums of the announced results.
+    static void ExpectConsistent(const LevelRecord& level) {
+        EXPECT_EQ(level.levelStarts, 1);
+        EXPECT_EQ(level.levelEnds, 1);
+        for (const auto& [source, results] : level.results) {
+            const auto tieBreak = level.tieBreakBalls.find(source);
+            const int extra = tieBreak == level.tieBreakBalls.end() ? 0 : tieBreak->second;
+            EXPECT_EQ(results.size(), static_cast<size_t>(5 + extra));
+            EXPECT_EQ(level.refereeTotals.at(source), std::accumulate(results.begin(), results.end(), 0));
+        }
+    }
+
+    std::filesystem::path _dataDirectory;
+    engine::Engine _engine;
+    std::unique_ptr<game::GameApplication> _application;
+    std::unique_ptr<app::AutoPlayer> _player;
+    game::IEventAggregator* _events = nullptr;
+    game::GameFlow* _flow = nullptr;
+    std::vector<GameStateType> _states;
+    std::vector<LevelRecord> _levels;
+};
+
+TEST_F(FullMatch, OneLevelRunsTheWholeCycleAndSavesTheBoardIndex) {
+    Start(11, 1);
+    PlayLevels();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(_states, (std::vector<GameStateType>{GameStateType::MainMenu, GameStateType::SearchPlayer,
+                                                   GameStateType::Gameplay, GameStateType::LevelEnd,
+                                                   GameStateType::MainMenu}));
+    ASSERT_EQ(_levels.size(), 1u);
+    const LevelRecord& level = _levels[0];
+    ExpectConsistent(level);
+    EXPECT_EQ(level.opponents, 2u);
+    EXPECT_EQ(level.results.size(), 3u);
+    EXPECT_EQ(level.boardName, "Board_0");
+
+    const int32_t expectedIndex = level.end.LevelEndStatus == game::LevelEndStatus::Win ? 1 : 0;
+    EXPECT_EQ(level.end.LevelIndex, expectedIndex);
+    EXPECT_EQ(SavedBoardIndex(), expectedIndex);
+
+    // Back in the menu: the opponents are gone and the board of the new index stands.
+    EXPECT_TRUE(Ingame().FindComponents<game::AI>().empty());
+    auto* boardManager = Ingame().FindComponent<game::BoardManager>();
+    ASSERT_NE(boardManager, nullptr);
+    ASSERT_NE(boardManager->CurrentLevel(), nullptr);
+    EXPECT_EQ(boardManager->CurrentLevel()->Name(), "Board_" + std::to_string(expectedIndex));
+}
+
+TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
+    Start(2, 10);
+    auto seen = [this](game::LevelEndStatus status) {
+        return std::any_of(_levels.begin(), _levels.end(), [status](const LevelRecord& level) {
+            return level.levelEnds > 0 && level.end.LevelEndStatus == status;
+        });
+    };
+    for (int frame = 0; frame < MAX_FRAMES && !(seen(game::LevelEndStatus::Win) && seen(game::LevelEndStatus::Lose) &&
+                                                _flow->Fsm().IsInState(GameStateType::MainMenu));
+         ++frame) {
+        Step();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    for (int frame = 0; frame < 10; ++frame) Step();
+    ASSERT_TRUE(seen(game::LevelEndStatus::Win));
+    ASSERT_TRUE(seen(game::LevelEndStatus::Lose));
+
+    int32_t index = 0;
+    for (const LevelRecord& level : _levels) {
+        if (level.levelEnds == 0) continue;
+        ExpectConsistent(level);
+        EXPECT_EQ(level.boardName, "Board_" + std::to_string(index));
+        if (level.end.LevelEndStatus == game::LevelEndStatus::Win) ++index;
+        EXPECT_EQ(level.end.LevelIndex, index);
+    }
+    EXPECT_EQ(SavedBoardIndex(), index);
+}
+
+TEST_F(FullMatch, TheFifthWonBoardOpensABonusBoardPlayedAlone) {
+    WriteBoardIndex(4);
+    Start(5, 12);
+    // Play until a win reaches index 5, then the level after it.
+    auto bonusLevelPlayed = [this] {
+        for (size_t i = 0; i + 1 < _levels.size(); ++i)
+            if (_levels[i].end.LevelEndStatus == game::LevelEndStatus::Win && _levels[i].end.LevelIndex == 5 &&
+                _levels[i + 1].levelEnds > 0)
+                return true;
+        return false;
+    };
+    for (int frame = 0; frame < MAX_FRAMES && !bonusLevelPlayed(); ++frame) {
+        Step();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(bonusLevelPlayed());
+    ASSERT_GE(_levels.size(), 2u);
+    const LevelRecord& won = _levels[_levels.size() - 2];
+    const LevelRecord& bonus = _levels.back();
+    EXPECT_EQ(won.end.LevelIndex, 5);
+    ExpectConsistent(bonus);
+    EXPECT_EQ(bonus.boardName, "BonusBoard_0");
+    EXPECT_FALSE(bonus.opponentsAnnounced);
+    EXPECT_EQ(bonus.results.size(), 1u);
+    EXPECT_EQ(bonus.end.LevelEndStatus, game::LevelEndStatus::Win);
+    EXPECT_EQ(bonus.end.LevelIndex, 6);
+    // The bonus level went straight from the menu into play.
+    const auto lastMenu = std::find(_states.rbegin() + 1, _states.rend(), GameStateType::MainMenu);
+    ASSERT_NE(lastMenu, _states.rend());
+    EXPECT_EQ(*(lastMenu - 1), GameStateType::Gameplay);
+}
+
+}  // namespace
