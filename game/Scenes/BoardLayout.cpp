@@ -1,6 +1,5 @@
 #include "game/Scenes/BoardLayout.h"
 
-#include "game/Scenes/AssetPaths.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,9 +47,5 @@ BoardCatalog BoardCatalog::Load(const std::filesystem::path& file) {
     }
 }
 
-const BoardCatalog& BoardCatalog::Default() {
-    static const BoardCatalog catalog = Load(AssetPath("boards.json"));
-    return catalog;
-}
 
 }  // namespace game

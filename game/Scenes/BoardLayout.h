@@ -39,8 +39,6 @@ struct BoardCatalog {
 
     // An unreadable file or a malformed entry throws std::runtime_error.
     static BoardCatalog Load(const std::filesystem::path& file);
-    // assets/boards.json.
-    static const BoardCatalog& Default();
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/Scenes/ForceReferenceData.h"
 
-#include "game/Scenes/AssetPaths.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -57,9 +56,5 @@ void ForceReferenceData::Save(const std::filesystem::path& file) const {
     stream << root.dump(1) << '\n';
 }
 
-const ForceReferenceData& ForceReferenceData::Default() {
-    static const ForceReferenceData data = Load(AssetPath("force_references.json"));
-    return data;
-}
 
 }  // namespace game

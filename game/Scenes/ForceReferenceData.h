@@ -23,8 +23,6 @@ struct ForceReferenceData {
     // A missing or unreadable file throws std::runtime_error.
     static ForceReferenceData Load(const std::filesystem::path& file);
     void Save(const std::filesystem::path& file) const;
-    // assets/force_references.json.
-    static const ForceReferenceData& Default();
 };
 
 }  // namespace game

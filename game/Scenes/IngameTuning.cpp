@@ -1,6 +1,5 @@
 #include "game/Scenes/IngameTuning.h"
 
-#include "game/Scenes/AssetPaths.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,9 +66,5 @@ IngameTuning IngameTuning::Load(const std::filesystem::path& file) {
     return tuning;
 }
 
-const IngameTuning& IngameTuning::Default() {
-    static const IngameTuning tuning = Load(AssetPath("physics.json"));
-    return tuning;
-}
 
 }  // namespace game

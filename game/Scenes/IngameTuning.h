@@ -48,8 +48,6 @@ struct IngameTuning {
 
     // Missing keys keep their defaults; an unreadable file throws std::runtime_error.
     static IngameTuning Load(const std::filesystem::path& file);
-    // assets/physics.json.
-    static const IngameTuning& Default();
 };
 
 }  // namespace game
