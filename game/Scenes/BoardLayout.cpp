@@ -1,6 +1,5 @@
 #include "game/Scenes/BoardLayout.h"
 
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +45,5 @@ BoardCatalog BoardCatalog::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
     }
 }
-
 
 }  // namespace game

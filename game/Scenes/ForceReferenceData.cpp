@@ -1,6 +1,5 @@
 #include "game/Scenes/ForceReferenceData.h"
 
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +54,5 @@ void ForceReferenceData::Save(const std::filesystem::path& file) const {
     if (!stream) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
     stream << root.dump(1) << '\n';
 }
-
 
 }  // namespace game

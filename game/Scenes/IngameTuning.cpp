@@ -1,6 +1,5 @@
 #include "game/Scenes/IngameTuning.h"
 
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -65,6 +64,5 @@ IngameTuning IngameTuning::Load(const std::filesystem::path& file) {
     Read(board, "coinRadius", tuning.board.coinRadius);
     return tuning;
 }
-
 
 }  // namespace game
