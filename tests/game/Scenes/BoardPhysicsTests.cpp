@@ -130,6 +130,21 @@ TEST_F(BoardPhysics, CalibratedSpeedsScoreFromBothLanesDespiteTheAimOffset) {
     }
 }
 
+// The shipped speeds must come from the shipped physics: rerun the calibration program after
+// changing the ball, the lane or the board. The search is only as sharp as the ball's path is
+// smooth (a bump at a seam moves the highest point), hence the tolerance.
+TEST_F(BoardPhysics, ReferenceSpeedsMatchTheCurrentPhysics) {
+    constexpr float TOLERANCE = 0.5f;  // metres per second
+    ASSERT_FALSE(references->points.empty());
+    const ForceCalibrator calibrator(*tuning);
+    const size_t count = references->points.size();
+    for (size_t index : {size_t{0}, count / 2, count - 1}) {
+        const ForceReferenceEntry& entry = references->points[index];
+        EXPECT_NEAR(calibrator.SpeedFor(-1, entry.position), entry.laneSpeeds[0], TOLERANCE) << "point " << index;
+        EXPECT_NEAR(calibrator.SpeedFor(1, entry.position), entry.laneSpeeds[1], TOLERANCE) << "point " << index;
+    }
+}
+
 TEST(IngameTuning, MissingFileIsReported) {
     EXPECT_THROW(IngameTuning::Load("/nonexistent/physics.json"), std::runtime_error);
     EXPECT_THROW(BoardCatalog::Load("/nonexistent/boards.json"), std::runtime_error);

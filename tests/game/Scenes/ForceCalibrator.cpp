@@ -34,8 +34,14 @@ float ForceCalibrator::SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& ta
     return 0.5f * (low + high);
 }
 
-ForceReferenceData ForceCalibrator::Calibrate() const {
+float ForceCalibrator::SpeedFor(int laneSide, const glm::vec3& target) const {
+    // A fresh rig each time keeps every point independent of what was simulated before it.
     ThrowRig rig(_tuning, BoardLayout{});
+    return SpeedFor(rig, laneSide, target);
+}
+
+ForceReferenceData ForceCalibrator::Calibrate() const {
+    const ThrowRig rig(_tuning, BoardLayout{});
     const BoardSurface surface = BoardGeometry::Surface(_tuning);
     ForceReferenceData data;
     data.gridSpacing = GRID_SPACING;
@@ -44,8 +50,8 @@ ForceReferenceData ForceCalibrator::Calibrate() const {
         for (float x = -halfWidth; x <= halfWidth + 1e-3f; x += GRID_SPACING) {
             ForceReferenceEntry entry;
             entry.position = rig.BoardOrigin() + surface.SlopePoint(x, s);
-            entry.laneSpeeds[0] = SpeedFor(rig, -1, entry.position);
-            entry.laneSpeeds[1] = SpeedFor(rig, 1, entry.position);
+            entry.laneSpeeds[0] = SpeedFor(-1, entry.position);
+            entry.laneSpeeds[1] = SpeedFor(1, entry.position);
             entry.forceValue = 0.5f * (entry.laneSpeeds[0] + entry.laneSpeeds[1]);
             data.points.push_back(entry);
         }

@@ -25,10 +25,13 @@ public:
     explicit ForceCalibrator(const IngameTuning& tuning);
 
     ForceReferenceData Calibrate() const;
-    // The speed from laneSide (-1 or 1) whose highest point reaches target's height.
-    float SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const;
+    // The speed from laneSide (-1 or 1) whose highest point reaches target's height, found on a
+    // fresh bare board.
+    float SpeedFor(int laneSide, const glm::vec3& target) const;
 
 private:
+    float SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const;
+
     IngameTuning _tuning;
     float _apexRise;  // APEX_OVERSHOOT in height
 };
