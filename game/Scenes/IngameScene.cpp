@@ -62,7 +62,7 @@ constexpr int LANE_LABEL_SORT_ORDER = 5;
 const glm::vec3 CAMERA_POSITION{0.0f, 3.4f, -3.4f};
 const glm::vec3 CAMERA_TARGET{0.0f, 0.4f, 7.5f};
 // Where the opponents stand while the search screen shows them, in front of the camera.
-const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.9f, 0.0f, -1.2f), glm::vec3(0.9f, 0.0f, -1.2f)};
+const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.8f, 0.0f, 1.5f), glm::vec3(0.8f, 0.0f, 1.5f)};
 
 // Keeps what the scene's components point at (skins, templates, the board list) alive.
 class IngameContentHolder final : public engine::Component {
