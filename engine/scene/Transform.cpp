@@ -51,8 +51,12 @@ void Transform::SetPositionAndRotation(const glm::vec3& worldPosition, const glm
     SetRotation(worldRotation);
 }
 
+// Applied level by level with vectors and quaternions: the physics reads every body's placement
+// each step, and a chain of 4x4 products per level costs several times more.
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+    const glm::vec3 inParent = _localPosition + _localRotation * (_localScale * localPoint);
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
