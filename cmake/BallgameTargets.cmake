@@ -1,11 +1,12 @@
 # Helpers shared by every target of the project.
 
 # Warnings for our own code only; third-party headers come in as system includes.
-# GCC 12 reports -Wrestrict false positives inside std::string at -O3 (GCC bug 105329).
+# GCC 12 reports false positives at -O3: -Wrestrict inside std::string (GCC bug 105329) and
+# -Wuse-after-free on reference counts released through an inlined copy (the handler lists').
 function(ballgame_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-use-after-free)
   endif()
 endfunction()
 

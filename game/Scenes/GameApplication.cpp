@@ -2,6 +2,7 @@
 
 #include "game/FSM/GameFlow.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/CloudServicesGate.h"
 
@@ -35,6 +36,7 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(*_cloudServicesGate);
     builder.RegisterInstance(_paths);
     _engineScope = builder.Build();
+    AddIngameDataAssets(_dataAssets, *IngameContent::Shared());
     RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets);
 }
 

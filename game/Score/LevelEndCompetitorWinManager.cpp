@@ -18,15 +18,6 @@ using AIsCallback = Delegate<void(const std::vector<AI*>&)>;
 
 }  // namespace
 
-// The initialisers, the player and the opponents are known here by their headers only, so that
-// the referee's library does not link theirs; the sanitizer's dynamic type check of them would
-// need their type information, which lives in those libraries.
-#if defined(__GNUC__)
-#define HEADER_ONLY_TYPES __attribute__((no_sanitize("vptr")))
-#else
-#define HEADER_ONLY_TYPES
-#endif
-
 LevelEndCompetitorWinManager::LevelEndCompetitorWinManager(engine::Handle<PlayerInitializer> playerInitializer,
                                                            engine::Handle<AIInitializer> aiInitializer)
     : _playerInitializer(playerInitializer), _aiInitializer(aiInitializer) {}
@@ -44,7 +35,7 @@ void LevelEndCompetitorWinManager::OnCreate() {
     if (_scoreManager) _scoreComparer = std::make_unique<ScoreComparer>(*_scoreManager);
 }
 
-HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnEnable() {
+void LevelEndCompetitorWinManager::OnEnable() {
     if (PlayerInitializer* initializer = _playerInitializer.Get()) {
         initializer->OnPlayerInitialized.Add(PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
         // An announcement made before this component came up is not missed.
@@ -59,7 +50,7 @@ HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnEnable() {
             StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
 }
 
-HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnDisable() {
+void LevelEndCompetitorWinManager::OnDisable() {
     if (PlayerInitializer* initializer = _playerInitializer.Get())
         initializer->OnPlayerInitialized.Remove(
             PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
@@ -70,11 +61,11 @@ HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnDisable() {
             StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
 }
 
-HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) {
+void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) {
     SetPlayer(&player);
 }
 
-HEADER_ONLY_TYPES void LevelEndCompetitorWinManager::OnAIInitialized(const std::vector<AI*>& ais) {
+void LevelEndCompetitorWinManager::OnAIInitialized(const std::vector<AI*>& ais) {
     SetAIs(std::vector<Competitor*>(ais.begin(), ais.end()));
 }
 
