@@ -1,5 +1,8 @@
 #include "game/Scenes/GameApplication.h"
 
+#include "game/Competitor/Competitor.h"
+#include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/IngameScene.h"
@@ -40,12 +43,26 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets);
 }
 
-GameApplication::~GameApplication() = default;
+GameApplication::~GameApplication() {
+    if (_gameFlow)
+        _gameFlow->Fsm().OnStateChanged.Remove(
+            Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
+    if (_eventAggregator) _eventAggregator->Unsubscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
+}
 
 void GameApplication::Start() {
     engine::Scene& first = _engine->GetSceneManager().LoadScene(FIRST_SCENE);
-    GameFlow& flow = first.GetScope()->Resolve<GameFlow>();
-    flow.Fsm().OnStateChanged.Add(Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
+    _gameFlow = &first.GetScope()->Resolve<GameFlow>();
+    _gameFlow->Fsm().OnStateChanged.Add(
+        Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
+    _eventAggregator = &first.GetScope()->Resolve<IEventAggregator>();
+    _eventAggregator->Subscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
+}
+
+void GameApplication::LogResult(const ScoreArgs& result) {
+    const auto* competitor = dynamic_cast<const Competitor*>(result.Source);
+    const std::string name = !competitor ? "?" : competitor->IsPlayer() ? "You" : competitor->CompetitorName;
+    engine::Log::Info(fmt::format("{} scored {}{}", name, result.Score, result.HasStrikeEffect ? " (strike)" : ""));
 }
 
 void GameApplication::LogStateChange(GameStateType previous, GameStateType current) {

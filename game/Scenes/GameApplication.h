@@ -19,6 +19,10 @@ class Settings;
 
 namespace game {
 
+class GameFlow;
+class IEventAggregator;
+struct ScoreArgs;
+
 class CloudServicesGate;
 
 struct GameOptions {
@@ -43,6 +47,8 @@ public:
 
 private:
     void LogStateChange(GameStateType previous, GameStateType current);
+    // Until the score board shows them, every ball's result goes to the log.
+    void LogResult(const ScoreArgs& result);
 
     engine::Engine* _engine;
     GameDataPaths _paths;
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<CloudServicesGate> _cloudServicesGate;
     DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
+    GameFlow* _gameFlow = nullptr;                 // the root scope's, once started
+    IEventAggregator* _eventAggregator = nullptr;  // the root scope's, once started
 };
 
 }  // namespace game
