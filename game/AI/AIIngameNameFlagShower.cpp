@@ -51,10 +51,10 @@ void AIIngameNameFlagShower::OnEnable() {
         initializer->OnAIsInitialized.Add(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
     }
     if (_gameFlow) {
-        if (State* gameplay = _gameFlow->Fsm().GetState(GameStateType::Gameplay)) {
-            gameplay->OnEnter.Add(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
-            gameplay->OnExit.Add(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
-        }
+        _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
+                            StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
+        _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay,
+                           StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
     }
     _attached = true;
 }
@@ -64,12 +64,7 @@ void AIIngameNameFlagShower::OnDisable() {
     if (AIInitializer* initializer = _aiInitializer.Get()) {
         initializer->OnAIsInitialized.Remove(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
     }
-    if (_gameFlow) {
-        if (State* gameplay = _gameFlow->Fsm().GetState(GameStateType::Gameplay)) {
-            gameplay->OnEnter.Remove(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
-            gameplay->OnExit.Remove(StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
-        }
-    }
+    _stateHooks.DetachAll();
     _attached = false;
 }
 

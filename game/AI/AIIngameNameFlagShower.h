@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -60,6 +62,7 @@ private:
     engine::Handle<AIInitializer> _aiInitializer;
     std::vector<AIIngameNameFlagShowerData> _aiIngameNameFlagShowerData;
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
     std::vector<engine::Handle<AI>> _ais;  // by lane, from the last set-up
     bool _isShown = false;

@@ -51,29 +51,17 @@ void BoardManager::OnCreate() {
 }
 
 void BoardManager::OnEnable() {
-    StateMachine<GameStateType>& fsm = _gameFlow->Fsm();
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Add(StateCallback::Bind<&BoardManager::LoadLevel>(*this));
-    if (State* levelEnd = fsm.GetState(GameStateType::LevelEnd))
-        levelEnd->OnEnter.Add(StateCallback::Bind<&BoardManager::OnLevelEnd>(*this));
-    if (State* search = fsm.GetState(GameStateType::SearchPlayer)) {
-        search->OnEnter.Add(StateCallback::Bind<&BoardManager::HideInGameArea>(*this));
-        search->OnExit.Add(StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
-    }
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&BoardManager::LoadLevel>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::LevelEnd, StateCallback::Bind<&BoardManager::OnLevelEnd>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::SearchPlayer,
+                        StateCallback::Bind<&BoardManager::HideInGameArea>(*this));
+    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer, StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
     _eventAggregator->Subscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this);
     _eventAggregator->Subscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(*this);
 }
 
 void BoardManager::OnDisable() {
-    StateMachine<GameStateType>& fsm = _gameFlow->Fsm();
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Remove(StateCallback::Bind<&BoardManager::LoadLevel>(*this));
-    if (State* levelEnd = fsm.GetState(GameStateType::LevelEnd))
-        levelEnd->OnEnter.Remove(StateCallback::Bind<&BoardManager::OnLevelEnd>(*this));
-    if (State* search = fsm.GetState(GameStateType::SearchPlayer)) {
-        search->OnEnter.Remove(StateCallback::Bind<&BoardManager::HideInGameArea>(*this));
-        search->OnExit.Remove(StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
-    }
+    _stateHooks.DetachAll();
     _eventAggregator->Unsubscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this);
     _eventAggregator->Unsubscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(*this);
 }

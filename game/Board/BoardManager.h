@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/CompletionSource.h"
@@ -100,6 +102,7 @@ private:
     ForceReferenceManager* _forceReferenceManager = nullptr;
     RankSystem* _rankSystem = nullptr;
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
     ISaveSystem* _saveSystem = nullptr;

@@ -23,20 +23,12 @@ void GameManager::Construct(GameFlow& gameFlow, IQueryService& queryService) {
 
 void GameManager::OnEnable() {
     if (!_gameFlow) return;
-    auto& fsm = _gameFlow->Fsm();
-    if (State* gameplay = fsm.GetState(GameStateType::Gameplay))
-        gameplay->OnEnter.Add(StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Add(StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
 }
 
 void GameManager::OnDisable() {
-    if (!_gameFlow) return;
-    auto& fsm = _gameFlow->Fsm();
-    if (State* gameplay = fsm.GetState(GameStateType::Gameplay))
-        gameplay->OnEnter.Remove(StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Remove(StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
+    _stateHooks.DetachAll();
 }
 
 void GameManager::Start() {

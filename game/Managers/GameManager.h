@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -35,6 +37,7 @@ private:
     engine::Handle<PlayerInitializer> playerInitializer;
     engine::Handle<AIInitializer> aiInitializer;
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
 };
 

@@ -24,18 +24,14 @@ void MatchmakingInitializer::Construct(RankSystem& rankSystem, GameFlow& gameFlo
 
 void MatchmakingInitializer::OnEnable() {
     if (!_gameFlow) return;
-    if (State* search = _gameFlow->Fsm().GetState(GameStateType::SearchPlayer)) {
-        search->OnEnter.Add(StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingEnter>(*this));
-        search->OnExit.Add(StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
-    }
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::SearchPlayer,
+                        StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingEnter>(*this));
+    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer,
+                       StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
 }
 
 void MatchmakingInitializer::OnDisable() {
-    if (!_gameFlow) return;
-    if (State* search = _gameFlow->Fsm().GetState(GameStateType::SearchPlayer)) {
-        search->OnEnter.Remove(StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingEnter>(*this));
-        search->OnExit.Remove(StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
-    }
+    _stateHooks.DetachAll();
 }
 
 void MatchmakingInitializer::Update() {

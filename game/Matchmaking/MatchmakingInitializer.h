@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -34,6 +36,7 @@ private:
     engine::Handle<MatchmakingUIManager> _matchmakingUIManager;
     RankSystem* _rankSystem = nullptr;
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
 };
 
 }  // namespace game

@@ -80,13 +80,9 @@ void PlayerController::SubscribeEvents() {
         _playerInputHandler->SubscribeInputEvents();
         _playerInputHandler->onTouchEnd.Add(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this));
     }
-    auto& fsm = _gameFlow->Fsm();
-    if (State* gameplay = fsm.GetState(GameStateType::Gameplay)) {
-        gameplay->OnEnter.Add(StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
-        gameplay->OnExit.Add(StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
-    }
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Add(StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
+    _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
     _subscribed = true;
 }
 
@@ -96,13 +92,7 @@ void PlayerController::UnsubscribeEvents() {
         _playerInputHandler->UnsubscribeInputEvents();
         _playerInputHandler->onTouchEnd.Remove(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this));
     }
-    auto& fsm = _gameFlow->Fsm();
-    if (State* gameplay = fsm.GetState(GameStateType::Gameplay)) {
-        gameplay->OnEnter.Remove(StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
-        gameplay->OnExit.Remove(StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
-    }
-    if (State* mainMenu = fsm.GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Remove(StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
+    _stateHooks.DetachAll();
     _subscribed = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -82,6 +84,7 @@ private:
     void SetTrigger(const char* name) const;
 
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     engine::Handle<InputProvider> _inputProvider;
     engine::Handle<BallBackCollider> _ballBackCollider;
     engine::Handle<engine::GameObject> _ballInitialPos;

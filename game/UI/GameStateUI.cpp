@@ -8,11 +8,8 @@ namespace game {
 
 void GameStateUI::Construct(GameFlow& gameFlow) {
     _gameFlow = &gameFlow;
-    _hookedState = gameFlow.Fsm().GetState(state);
-    if (_hookedState) {
-        _hookedState->OnEnter.Add(StateCallback::Bind<&GameStateUI::OnEnterState>(*this));
-        _hookedState->OnExit.Add(StateCallback::Bind<&GameStateUI::OnExitState>(*this));
-    }
+    _stateHooks.OnEnter(gameFlow, state, StateCallback::Bind<&GameStateUI::OnEnterState>(*this));
+    _stateHooks.OnExit(gameFlow, state, StateCallback::Bind<&GameStateUI::OnExitState>(*this));
     Hide();
 }
 
@@ -21,10 +18,7 @@ void GameStateUI::OnEnterState() { Show(); }
 void GameStateUI::OnExitState() { Hide(); }
 
 void GameStateUI::OnDestroy() {
-    if (!_hookedState) return;
-    _hookedState->OnEnter.Remove(StateCallback::Bind<&GameStateUI::OnEnterState>(*this));
-    _hookedState->OnExit.Remove(StateCallback::Bind<&GameStateUI::OnExitState>(*this));
-    _hookedState = nullptr;
+    _stateHooks.DetachAll();
 }
 
 void GameStateUI::Show() { GetGameObject().SetActive(true); }

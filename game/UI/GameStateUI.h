@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/FSM/GameStateType.h"
+#include "game/FSM/StateHooks.h"
 
 #include "engine/scene/Component.h"
 
@@ -36,7 +37,7 @@ protected:
 private:
     GameStateType state;
     GameFlow* _gameFlow = nullptr;
-    State* _hookedState = nullptr;  // the state holding our callbacks; null when none does
+    StateHooks _stateHooks;
 };
 
 }  // namespace game
