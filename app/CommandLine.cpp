@@ -23,7 +23,7 @@ std::string HelpText() {
            "  --frames N          stop after N frames and exit 0\n"
            "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
            "  --autoplay          play levels by itself through the pointer and print one line\n"
-           "                      per level (with --headless)\n"
+           "                      per level (in the window too)\n"
            "  --levels N          with --autoplay: levels to play, then exit 0 (default 1)\n"
            "  --help              show this text\n";
 }
@@ -82,9 +82,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.error.empty() && !options.screenshot.empty() && options.headless) {
         result.error = "--screenshot needs a window; leave out --headless";
-    }
-    if (result.error.empty() && options.autoplay && !options.headless) {
-        result.error = "--autoplay runs without a window; add --headless";
     }
     return result;
 }

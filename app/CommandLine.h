@@ -15,7 +15,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;         // stop after this many frames
     std::filesystem::path screenshot;  // empty: none
-    bool autoplay = false;             // play whole levels through the pointer (with --headless)
+    bool autoplay = false;             // play whole levels through the pointer
     int levels = 1;                    // with --autoplay: levels to play before exiting
     bool help = false;
 };

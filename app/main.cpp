@@ -24,31 +24,36 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 void RequestStop(int) { g_stopRequested = 1; }
 
-int RunHeadless(engine::Engine& engine, std::optional<int> frames) {
-    engine::ManualFrameClock clock(1.0 / 60.0);
-    for (int frame = 0; !g_stopRequested && (!frames || frame < *frames); ++frame) {
-        engine.Step(clock.NextFrameDelta());
-    }
-    return 0;
-}
-
-// Plays the given number of levels through the pointer; one line per level on stdout.
-int RunAutoplay(engine::Engine& engine, const app::CommandLine& options, uint64_t seed) {
-    engine::ManualFrameClock clock(1.0 / 60.0);
+// One line per finished level on stdout.
+std::unique_ptr<app::AutoPlayer> MakeAutoPlayer(engine::Engine& engine, const app::CommandLine& options, uint64_t seed) {
+    if (!options.autoplay) return nullptr;
     auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-    app::AutoPlayer player(engine, pointer, seed, options.levels, [](const std::string& line) {
+    return std::make_unique<app::AutoPlayer>(engine, pointer, seed, options.levels, [](const std::string& line) {
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout);
     });
-    while (!g_stopRequested && !player.IsFinished() && !player.HasFailed()) {
-        player.BeforeFrame();
+}
+
+bool ShouldStop(const app::AutoPlayer* player) {
+    return g_stopRequested || (player && (player->IsFinished() || player->HasFailed()));
+}
+
+// Without a window, as fast as the CPU allows, on a fixed 1/60 s frame.
+void RunHeadless(engine::Engine& engine, std::optional<int> frames, app::AutoPlayer* player) {
+    engine::ManualFrameClock clock(1.0 / 60.0);
+    for (int frame = 0; !ShouldStop(player) && (!frames || frame < *frames); ++frame) {
+        if (player) player->BeforeFrame();
         engine.Step(clock.NextFrameDelta());
     }
-    if (player.HasFailed()) {
-        engine::Log::Error(fmt::format("Autoplay stopped: {}", player.Failure()));
-        return 1;
-    }
-    return 0;
+}
+
+bool RunWindow(engine::Engine& engine, const app::CommandLine& options, app::AutoPlayer* player) {
+    engine::WindowLoopOptions window;
+    window.frames = options.frames;
+    window.screenshotPath = options.screenshot;
+    window.stopRequested = [player] { return ShouldStop(player); };
+    if (player) window.beforeFrame = [player] { player->BeforeFrame(); };
+    return engine::RunWindowLoop(engine, window);
 }
 
 }  // namespace
@@ -87,16 +92,15 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         game::GameApplication game(engine, {dataDir, seed});
         game.Start();
-        if (options.autoplay) {
-            exitCode = RunAutoplay(engine, options, seed);
-        } else if (options.headless) {
-            exitCode = RunHeadless(engine, options.frames);
-        } else {
-            engine::WindowLoopOptions window;
-            window.frames = options.frames;
-            window.screenshotPath = options.screenshot;
-            window.stopRequested = [] { return g_stopRequested != 0; };
-            exitCode = engine::RunWindowLoop(engine, window) ? 0 : 1;
+        std::unique_ptr<app::AutoPlayer> player = MakeAutoPlayer(engine, options, seed);
+        if (options.headless) {
+            RunHeadless(engine, options.frames, player.get());
+        } else if (!RunWindow(engine, options, player.get())) {
+            exitCode = 1;
+        }
+        if (player && player->HasFailed()) {
+            engine::Log::Error(fmt::format("Autoplay stopped: {}", player->Failure()));
+            exitCode = 1;
         }
     }
     engine::Log::RemoveSink(&logFile);

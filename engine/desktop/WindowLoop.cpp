@@ -32,6 +32,7 @@ bool RunFrames(Engine& engine, const WindowLoopOptions& options, DesktopWindow& 
         const auto frameStart = std::chrono::steady_clock::now();
         if (!events.Pump(engine.GetWorld())) break;
         if (options.stopRequested && options.stopRequested()) break;
+        if (options.beforeFrame) options.beforeFrame();
         engine.Step(clock.NextFrameDelta());
         renderer.Render(engine.GetWorld(), window.DrawableSize());
         window.SwapBuffers();

@@ -17,6 +17,8 @@ struct WindowLoopOptions {
     std::filesystem::path screenshotPath;
     // Polled once per frame (e.g. a signal flag); true ends the loop. May be empty.
     std::function<bool()> stopRequested;
+    // Called once per frame just before Engine::Step (e.g. a scripted player). May be empty.
+    std::function<void()> beforeFrame;
     DesktopWindowSettings window;
 };
 

@@ -31,7 +31,6 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
                           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"},
                           Case{{"--fly"}, "unknown option --fly"},
                           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
-                          Case{{"--autoplay"}, "--autoplay runs without a window; add --headless"},
                           Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
