@@ -16,8 +16,9 @@ namespace game {
 namespace {
 
 constexpr float RING_TUBE = 0.035f;
-// The cut edge is ragged by up to a cell; the cup lies just outside it.
-constexpr float CUP_MARGIN = 0.8f;
+// The cut edge runs on the opening's circle (its chords up to a millimetre inside); the cup's
+// wall stands just outside it.
+constexpr float CUP_MARGIN = 0.01f;  // metres
 constexpr float TRIGGER_HEIGHT = 0.25f;
 constexpr float FALL_TRIGGER_SIZE = 6.0f;
 
@@ -49,8 +50,8 @@ HoleObjects BuildHole(engine::GameObject& root, const BoardSurface& surface, con
     hole.root->GetTransform().SetLocalPosition(surface.SlopePoint(layout.x, layout.s));
     hole.root->GetTransform().SetLocalRotation(surface.SlopeRotation());
 
-    hole.cup = &AddMeshObject(*hole.root, "Cup", BoardSurface::BuildCup(tuning.holeRadius + CUP_MARGIN * tuning.cellSize, tuning.cupDepth), material,
-                              colors::CUP);
+    hole.cup = &AddMeshObject(*hole.root, "Cup", BoardSurface::BuildCup(tuning.holeRadius + CUP_MARGIN, tuning.cupDepth),
+                              material, colors::CUP);
 
     hole.trigger = &hole.root->CreateChild("ScoreTrigger");
     hole.trigger->GetTransform().SetLocalPosition({0.0f, -tuning.cupDepth + 0.5f * TRIGGER_HEIGHT, 0.0f});

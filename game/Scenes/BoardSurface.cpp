@@ -1,14 +1,19 @@
 #include "game/Scenes/BoardSurface.h"
 
+#include "game/Scenes/CellTriangulator.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace game {
 namespace {
 
 constexpr float CURVE_CELL = 0.08f;
+constexpr float MIN_CELL = 0.005f;
 constexpr float CUP_TOP_DROP = 0.015f;
 
 // Keeps the winding that MeshData expects: cross(b - a, c - a) away from the normal.
@@ -55,48 +60,58 @@ glm::vec3 BoardSurface::SlopePoint(float x, float s) const {
     return ProfilePoint(x, _curveLength + s);
 }
 
-engine::MeshData BoardSurface::BuildMesh(const std::vector<SurfaceHole>& holes) const {
-    const float cell = std::max(_tuning.cellSize, 0.005f);
-    const int columns = std::max(1, static_cast<int>(std::lround(_width / cell)));
+float BoardSurface::GridCell(const std::vector<SurfaceHole>& holes) const {
+    float cell = std::max(_tuning.cellSize, MIN_CELL);
+    // A cell must not hold a whole opening: the cut works from the openings' crossings of its sides.
+    for (const SurfaceHole& hole : holes) cell = std::min(cell, hole.radius);
+    return cell;
+}
+
+std::vector<float> BoardSurface::RowPositions(float cell) const {
     const int curveRows = std::max(1, static_cast<int>(std::ceil(_curveLength / CURVE_CELL)));
     const int slopeRows = std::max(1, static_cast<int>(std::lround(_tuning.slopeLength / cell)));
-
     std::vector<float> rowsU;
     for (int row = 0; row <= curveRows; ++row) rowsU.push_back(_curveLength * static_cast<float>(row) / curveRows);
     for (int row = 1; row <= slopeRows; ++row)
         rowsU.push_back(_curveLength + _tuning.slopeLength * static_cast<float>(row) / slopeRows);
+    return rowsU;
+}
+
+std::vector<float> BoardSurface::ColumnPositions(float cell) const {
+    const int columns = std::max(1, static_cast<int>(std::lround(_width / cell)));
+    std::vector<float> columnsX;
+    for (int column = 0; column <= columns; ++column)
+        columnsX.push_back(-0.5f * _width + _width * static_cast<float>(column) / columns);
+    return columnsX;
+}
+
+engine::MeshData BoardSurface::BuildMesh(const std::vector<SurfaceHole>& holes) const {
+    const float cell = GridCell(holes);
+    const std::vector<float> rowsU = RowPositions(cell);
+    const std::vector<float> columnsX = ColumnPositions(cell);
+    std::vector<CellDisk> disks;
+    for (const SurfaceHole& hole : holes)
+        disks.push_back({{hole.x, _curveLength + hole.s}, hole.radius});
 
     engine::MeshData mesh;
-    const auto stride = static_cast<uint32_t>(columns + 1);
-    for (float u : rowsU) {
-        for (int column = 0; column <= columns; ++column) {
-            const float x = -0.5f * _width + _width * static_cast<float>(column) / columns;
-            AddVertex(mesh, ProfilePoint(x, u), ProfileNormal(u));
+    // Vertices are shared by their exact plane coordinates: neighbouring cells compute the points
+    // on a common side from the same numbers, so they meet in one vertex.
+    std::map<std::pair<double, double>, uint32_t> vertices;
+    auto vertex = [&](const glm::dvec2& p) {
+        auto [found, added] = vertices.try_emplace({p.x, p.y}, 0u);
+        if (added) {
+            const auto u = static_cast<float>(p.y);
+            found->second = AddVertex(mesh, ProfilePoint(static_cast<float>(p.x), u), ProfileNormal(u));
         }
-    }
-
-    auto insideHole = [&](float x, float u) {
-        const float s = u - _curveLength;
-        for (const SurfaceHole& hole : holes) {
-            const float dx = x - hole.x;
-            const float ds = s - hole.s;
-            if (dx * dx + ds * ds < hole.radius * hole.radius) return true;
-        }
-        return false;
+        return found->second;
     };
 
     for (size_t row = 0; row + 1 < rowsU.size(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const auto a = static_cast<uint32_t>(row) * stride + static_cast<uint32_t>(column);
-            const uint32_t b = a + stride;
-            const uint32_t c = a + 1;
-            const uint32_t d = b + 1;
-            const float x0 = -0.5f * _width + _width * static_cast<float>(column) / columns;
-            const float x1 = -0.5f * _width + _width * static_cast<float>(column + 1) / columns;
-            const float u0 = rowsU[row];
-            const float u1 = rowsU[row + 1];
-            if (!insideHole((2.0f * x0 + x1) / 3.0f, (2.0f * u0 + u1) / 3.0f)) AddTriangle(mesh, a, b, c);
-            if (!insideHole((x0 + 2.0f * x1) / 3.0f, (u0 + 2.0f * u1) / 3.0f)) AddTriangle(mesh, c, b, d);
+        for (size_t column = 0; column + 1 < columnsX.size(); ++column) {
+            const glm::dvec2 min(columnsX[column], rowsU[row]);
+            const glm::dvec2 max(columnsX[column + 1], rowsU[row + 1]);
+            for (const CellTriangulator::Triangle& triangle : CellTriangulator::Triangulate(min, max, disks))
+                AddTriangle(mesh, vertex(triangle[0]), vertex(triangle[1]), vertex(triangle[2]));
         }
     }
     return mesh;

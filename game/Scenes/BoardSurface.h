@@ -39,8 +39,11 @@ public:
     // The top edge of the slope, on the centre line.
     glm::vec3 TopEdge() const { return SlopePoint(0.0f, _tuning.slopeLength); }
 
-    // The surface as triangles, with the openings cut out of it (a triangle is left out when its
-    // centre lies inside an opening). Normals face up out of the board.
+    // The surface as triangles with the openings cut out exactly (their edges sampled at fixed
+    // angles): a coarse grid of cellSize cells (rows of at most 8 cm over the curve), and the
+    // cells an opening meets clipped against its circle. Triangles share their vertices wherever
+    // they meet, with no T-junctions. Normals face up out of the board. Openings must lie on the
+    // slope (s - radius >= 0) and not overlap.
     engine::MeshData BuildMesh(const std::vector<SurfaceHole>& holes) const;
 
     // An open tube of the given radius from just below the surface down to depth, with a closed bottom, in
@@ -51,6 +54,11 @@ private:
     // Position and normal at arc length u along the profile (curve, then slope).
     glm::vec3 ProfilePoint(float x, float u) const;
     glm::vec3 ProfileNormal(float u) const;
+    // The grid's cell side for these openings, and the arc lengths of its rows and x of its
+    // columns, both ends included.
+    float GridCell(const std::vector<SurfaceHole>& holes) const;
+    std::vector<float> RowPositions(float cell) const;
+    std::vector<float> ColumnPositions(float cell) const;
 
     BoardTuning _tuning;
     float _width;

@@ -33,12 +33,8 @@
 #include "game/Scenes/LaneContent.h"
 #include "game/Scenes/LaneGeometry.h"
 #include "game/Scenes/SceneColors.h"
-// The referee is written beside this scene; until its library is in the build the scene has none.
-#if __has_include("game/Score/ScoreManager.h")
 #include "game/Score/LevelEndCompetitorWinManager.h"
 #include "game/Score/ScoreManager.h"
-#define BALLGAME_HAS_REFEREE 1
-#endif
 #include "game/Wallet/CurrencyDataSO.h"
 
 #include "engine/di/Container.h"
@@ -202,9 +198,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
     const PlayerParts player = BuildPlayer(inGameArea, tuning, backCollider, managers);
     result.player = player.player;
 
-#ifdef BALLGAME_HAS_REFEREE
     result.scoreManager = &managers.AddComponent<ScoreManager>();
-#endif
     result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent), HandleOf(inGameArea));
     AlternativeBoardManager::Settings alternate;
     alternate.boardParent = HandleOf(boardParent);
@@ -227,10 +221,8 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
     result.aiInitializer = &managers.AddComponent<AIInitializer>(HandleOf(*result.boardManager),
                                                                  HandleOf(*result.ballInitializer),
                                                                  HandleOf(*result.aiGenerator), std::move(spawnPoints));
-#ifdef BALLGAME_HAS_REFEREE
     managers.AddComponent<LevelEndCompetitorWinManager>(HandleOf(*result.playerInitializer),
                                                         HandleOf(*result.aiInitializer));
-#endif
     managers.AddComponent<AIIngameNameFlagShower>(HandleOf(*result.aiInitializer), BuildLaneLabels(scene));
     result.gameManager = &managers.AddComponent<GameManager>(HandleOf(*result.playerInitializer),
                                                              HandleOf(*result.aiInitializer));

@@ -35,7 +35,7 @@ struct BoardTuning {
     float slopeLength = 3.6f;      // metres along the slope
     float holeRadius = 0.45f;
     float cupDepth = 0.55f;        // below the surface, along the surface normal
-    float cellSize = 0.04f;        // mesh resolution; holes are cut from cells of this size
+    float cellSize = 0.2f;         // side of the surface mesh's grid cells; holes are cut exactly
     float wallHeight = 0.3f;
     float friction = 0.6f;
     float coinRadius = 0.22f;

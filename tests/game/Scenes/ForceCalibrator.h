@@ -14,15 +14,16 @@ class ThrowRig;
 // board lies just beyond the point (APEX_OVERSHOOT).
 class ForceCalibrator {
 public:
-    static constexpr float GRID_SPACING = 0.3f;
+    static constexpr float GRID_SPACING = 0.15f;
     static constexpr float MIN_SPEED = 3.9f;
     static constexpr float MAX_SPEED = 27.0f;
 
     // The highest point is put this far (metres along the slope) beyond the point: a ball that
     // stops a little above a hole rolls back into it, one that stops short rolls away.
-    static constexpr float APEX_OVERSHOOT = 0.5f;
+    static constexpr float APEX_OVERSHOOT = 0.6f;
 
-    explicit ForceCalibrator(const IngameTuning& tuning);
+    explicit ForceCalibrator(const IngameTuning& tuning, float gridSpacing = GRID_SPACING,
+                             float apexOvershoot = APEX_OVERSHOOT);
 
     ForceReferenceData Calibrate() const;
     // The speed from laneSide (-1 or 1) whose highest point reaches target's height, found on a
@@ -33,7 +34,9 @@ private:
     float SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const;
 
     IngameTuning _tuning;
-    float _apexRise;  // APEX_OVERSHOOT in height
+    float _gridSpacing;  // metres
+    float _apexRise;     // the overshoot in height
+    float _highestApex;  // world height the ball's highest point may reach, short of the top edge
 };
 
 // The speed of the entry nearest to target (the earlier wins a tie); 0 without entries.
