@@ -172,9 +172,10 @@ void Region::ClipOutside(const CellDisk& disk) {
         double angle;
         int index;  // -1: a sample not yet added
         glm::dvec2 position;
+        bool crossing;  // else a fixed sample
     };
     std::vector<ArcPoint> arc;
-    for (int index : onCircle) arc.push_back({AngleOf(Point(index), disk), index, Point(index)});
+    for (int index : onCircle) arc.push_back({AngleOf(Point(index), disk), index, Point(index), true});
     const size_t crossingCount = arc.size();
     for (int k = 0; k < CellTriangulator::SAMPLES_PER_CIRCLE; ++k) {
         const double angle = TWO_PI * k / CellTriangulator::SAMPLES_PER_CIRCLE;
@@ -182,23 +183,22 @@ void Region::ClipOutside(const CellDisk& disk) {
         bool nearCrossing = false;
         for (size_t i = 0; i < crossingCount; ++i) nearCrossing |= AngularGap(arc[i].angle, angle) < MIN_SAMPLE_GAP;
         // Samples next to the region's edges would split them unseen by the neighbour.
-        if (!nearCrossing && !NearEdge(sample)) arc.push_back({angle, -1, sample});
+        if (!nearCrossing && !NearEdge(sample)) arc.push_back({angle, -1, sample, false});
     }
     std::sort(arc.begin(), arc.end(), [](const ArcPoint& l, const ArcPoint& r) { return l.angle < r.angle; });
     auto entering = [&](int index) { return ins[static_cast<size_t>(index)] > 0 && outs[static_cast<size_t>(index)] == 0; };
     auto leaving = [&](int index) { return outs[static_cast<size_t>(index)] > 0 && ins[static_cast<size_t>(index)] == 0; };
     const size_t n = arc.size();
     for (size_t start = 0; start < n; ++start) {
-        if (arc[start].index < 0 || !entering(arc[start].index)) continue;
+        if (!arc[start].crossing || !entering(arc[start].index)) continue;
         int previous = arc[start].index;
         for (size_t step = 1; step < n; ++step) {
             ArcPoint& next = arc[(start + n - step) % n];
-            const bool sample = next.index < 0;
-            if (!sample && !leaving(next.index)) continue;  // touching the circle only
-            if (sample) next.index = AddPoint(next.position);
+            if (next.crossing && !leaving(next.index)) continue;  // touching the circle only
+            if (next.index < 0) next.index = AddPoint(next.position);
             kept.emplace_back(previous, next.index);
             previous = next.index;
-            if (!sample) break;
+            if (next.crossing) break;
         }
     }
     edges = std::move(kept);

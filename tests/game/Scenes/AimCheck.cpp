@@ -39,13 +39,12 @@ bool Blocked(const ThrowRig& rig, const AimThrow& aim, const glm::vec3& start) {
 
 }  // namespace
 
-bool AimThrow::Acceptable() const {
-    const bool endedOnTheWay = outcome.kind == ThrowOutcome::Kind::Coin || outcome.kind == ThrowOutcome::Kind::Hole;
-    return Scored() || (blocked && endedOnTheWay);
-}
-
 std::vector<glm::vec2> AimOffsets() {
     return {{0.0f, 0.0f}, {-0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}};
+}
+
+std::vector<glm::vec2> DrawnAimOffsets() {
+    return {{-0.3f, -0.3f}, {0.0f, 0.0f}, {0.3f, 0.3f}};
 }
 
 std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardLayout& layout,

@@ -19,17 +19,18 @@ struct AimThrow {
     int laneSide = 0;
     glm::vec2 offset{0.0f};  // x, z
     ThrowOutcome outcome;
-    // True when another hole or a collectible lies across the straight path from the ball to the
-    // aimed point: the throw may end there instead.
+    // True when another hole or a collectible lies across the straight path from the ball to its
+    // highest point: the ball may end there, or leave the crossed opening deflected.
     bool blocked = false;
 
     bool Scored() const { return outcome.IsHole(hole); }
-    // Scored, or ended on whatever lies across its path.
-    bool Acceptable() const;
+    bool Acceptable() const { return Scored() || blocked; }
 };
 
 // The aim offsets checked: the centre and the corners of the opponents' ±0.3 m square.
 std::vector<glm::vec2> AimOffsets();
+// The offsets the opponents draw: the same r on x and z, at its extremes and the centre.
+std::vector<glm::vec2> DrawnAimOffsets();
 
 // Throws as the opponents make them (speed of the reference point nearest the offset target,
 // direction toward it) at each given hole of the layout (all when empty), from both opponent

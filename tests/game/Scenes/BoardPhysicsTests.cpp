@@ -1,3 +1,4 @@
+#include "AimCheck.h"
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
@@ -103,31 +104,32 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
                                            SpeedCase{"FullSwipeFliesOverTheBoard", 1, 27.0f, Kind::Fall}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The opponents aim at a hole with a random offset of up to 0.3 m in x and z and take the speed of
-// the reference point nearest the offset target. For holes of the lower rows with nothing in the
-// way, the straight throw from either lane scores, and so do nearly all offset throws.
-TEST_F(BoardPhysics, CalibratedSpeedsScoreFromBothLanesDespiteTheAimOffset) {
-    struct Sample {
-        size_t board;
-        int hole;
-    };
-    for (const Sample sample : {Sample{0, 0}, Sample{0, 2}, Sample{1, 1}, Sample{1, 2}, Sample{1, 3}}) {
-        ThrowRig rig(*tuning, catalog->boards[sample.board]);
-        int scored = 0;
-        for (int side : {-1, 1}) {
-            for (float offset : {-0.3f, 0.0f, 0.3f}) {
-                const glm::vec3 target = rig.HolePosition(sample.hole) + glm::vec3(offset, 0.0f, offset);
-                const ThrowOutcome outcome = rig.Throw(side, target, NearestForce(*references, target));
-                scored += outcome.IsHole(sample.hole);
-                if (offset == 0.0f) {
-                    EXPECT_TRUE(outcome.IsHole(sample.hole))
-                        << catalog->boards[sample.board].name << " hole " << sample.hole << " lane " << side << ": "
-                        << outcome.Describe();
-                }
+// The opponents aim at a hole with a random offset r in [-0.3, 0.3] on x and z and take the speed
+// of the reference point nearest the offset target. At every hole of every board they play, a
+// straight throw from either lane scores, unless another hole or a collectible lies across its
+// path. Of the offset throws with a clear path some still miss (about one in eight, mostly at
+// the low holes near the sides): a ball thrown diagonally beyond its hole comes back down the
+// fall line beside it. The full sweep with the square's corners is the calibration program's
+// --check.
+TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
+    constexpr double OFFSET_MISS_TOLERANCE = 0.15;  // of the offset throws nothing blocks
+    std::vector<BoardLayout> layouts = catalog->boards;
+    layouts.push_back(catalog->alternateBoard);
+    int offsetThrows = 0;
+    int offsetMisses = 0;
+    for (const BoardLayout& layout : layouts) {
+        ThrowRig rig(*tuning, layout);
+        for (const AimThrow& aim : CheckAim(rig, *references, layout, DrawnAimOffsets())) {
+            if (aim.offset == glm::vec2(0.0f)) {
+                EXPECT_TRUE(aim.Acceptable())
+                    << layout.name << " hole " << aim.hole << " lane " << aim.laneSide << ": " << aim.outcome.Describe();
+            } else if (!aim.blocked) {
+                ++offsetThrows;
+                offsetMisses += !aim.Scored();
             }
         }
-        EXPECT_GE(scored, 5) << catalog->boards[sample.board].name << " hole " << sample.hole;
     }
+    EXPECT_LE(offsetMisses, OFFSET_MISS_TOLERANCE * offsetThrows) << offsetMisses << " of " << offsetThrows;
 }
 
 // The shipped speeds must come from the shipped physics: rerun the calibration program after

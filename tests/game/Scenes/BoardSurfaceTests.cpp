@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningsCase{"EdgeThroughAGridCorner", {{0.0f, 1.5f, 0.5f}}},
                       OpeningsCase{"EdgeJustOffAGridCorner", {{0.0f, 1.5004f, 0.5f}}},
                       OpeningsCase{"TwoSharingCells", {{-0.5f, 2.0f, 0.45f}, {0.45f, 2.05f, 0.45f}}},
+                      OpeningsCase{"TouchingOnAGridCorner", {{-0.5f, 2.0f, 0.5f}, {0.5f, 2.0f, 0.5f}}},
                       OpeningsCase{"AgainstTheSide", {{1.9f, 2.5f, 0.5f}}},
                       OpeningsCase{"AFullBoard", {{-1.5f, 1.0f, 0.5f}, {0.0f, 1.2f, 0.5f}, {1.5f, 1.0f, 0.5f},
                                                  {-0.8f, 2.3f, 0.5f}, {0.8f, 2.3f, 0.5f}, {0.0f, 3.1f, 0.5f}}}),

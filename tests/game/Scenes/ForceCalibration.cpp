@@ -30,7 +30,7 @@ int Check(const IngameTuning& tuning, const ForceReferenceData& data, const Boar
     std::vector<BoardLayout> layouts = catalog.boards;
     layouts.push_back(catalog.alternateBoard);
     std::vector<glm::vec2> offsets = test::AimOffsets();
-    if (diagonal) offsets = {{-0.3f, -0.3f}, {0.0f, 0.0f}, {0.3f, 0.3f}};
+    if (diagonal) offsets = test::DrawnAimOffsets();
     int scored = 0, acceptable = 0, total = 0;
     for (const BoardLayout& layout : layouts) {
         test::ThrowRig rig(tuning, layout);
