@@ -71,6 +71,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         _scene->AdoptRoot(std::move(self));
     }
     if (worldPositionStays) _transform.SetPositionAndRotation(position, rotation);
+    _transform.MarkChanged();
     _world->RefreshSubtree(*this);
 }
 

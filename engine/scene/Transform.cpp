@@ -5,9 +5,25 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// One clock for every transform: a later change always carries a larger stamp.
+std::atomic<uint64_t> g_changeClock{0};
+
+}  // namespace
+
+void Transform::MarkChanged() { _changeStamp = g_changeClock.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+uint64_t Transform::WorldChangeStamp() const {
+    uint64_t stamp = _changeStamp;
+    for (const Transform* parent = ParentTransform(); parent; parent = parent->ParentTransform())
+        stamp = std::max(stamp, parent->_changeStamp);
+    return stamp;
+}
 
 const Transform* Transform::ParentTransform() const {
     GameObject* parent = _owner->Parent();
@@ -29,6 +45,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     const Transform* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    MarkChanged();
 }
 
 glm::quat Transform::Rotation() const {
@@ -39,6 +56,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& worldRotation) {
     const Transform* parent = ParentTransform();
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation);
+    MarkChanged();
 }
 
 glm::vec3 Transform::LossyScale() const {

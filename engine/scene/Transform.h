@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -14,13 +16,22 @@ public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
 
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        MarkChanged();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = glm::normalize(rotation);
+        MarkChanged();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        MarkChanged();
+    }
     glm::vec3 LocalEulerAngles() const { return ToEulerDegrees(_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = FromEulerDegrees(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& worldPosition);
@@ -52,6 +63,12 @@ public:
 
     GameObject& Owner() const { return *_owner; }
 
+    // Grows whenever this transform or one of its ancestors changes, or the object changes parent:
+    // equal stamps mean an unchanged world placement, so readers can skip recomputing it.
+    uint64_t WorldChangeStamp() const;
+    // Called by the hierarchy when the parent changes.
+    void MarkChanged();
+
 private:
     const Transform* ParentTransform() const;
 
@@ -59,6 +76,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    uint64_t _changeStamp = 0;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ Body::Body(Simulation& simulation, BodySetup setup)
     if (GameObject* object = setup.object) {
         _syncedPosition = object->GetTransform().Position();
         _syncedRotation = object->GetTransform().Rotation();
+        _syncedStamp = object->GetTransform().WorldChangeStamp();
     }
     info.m_startWorldTransform = ToBt(_syncedPosition + _syncedRotation * _offset, _syncedRotation);
     _rigid = std::make_unique<btRigidBody>(info);
@@ -77,6 +78,10 @@ void Body::LeaveSimulation() {
 void Body::PushPoseIfMoved() {
     GameObject* object = _object.Get();
     if (!object) return;
+    // Most bodies never move: reading the stamp up the hierarchy is far cheaper than the pose.
+    const uint64_t stamp = object->GetTransform().WorldChangeStamp();
+    if (stamp == _syncedStamp) return;
+    _syncedStamp = stamp;
     const glm::vec3 position = object->GetTransform().Position();
     const glm::quat rotation = object->GetTransform().Rotation();
     if (position == _syncedPosition && rotation == _syncedRotation) return;
@@ -113,6 +118,7 @@ void Body::PullPose() {
     // Read back what the transform holds, so that only game code's own moves count as moves.
     _syncedPosition = transform.Position();
     _syncedRotation = transform.Rotation();
+    _syncedStamp = transform.WorldChangeStamp();
 }
 
 glm::vec3 Body::LinearVelocity() const {

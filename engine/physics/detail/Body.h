@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 
 class btRigidBody;
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<btRigidBody> _rigid;
     glm::vec3 _syncedPosition{0.0f};  // object pose at the last push or pull
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t _syncedStamp = 0;  // the transform's change stamp when the pose was last read
     glm::vec3 _velocityBeforeStep{0.0f};
 };
 

@@ -130,6 +130,17 @@ TEST_F(FloorDrop, MovedStaticColliderIsFollowedAndWakesWhatRestsOnIt) {
     EXPECT_NEAR(ball->GetTransform().Position().y, -1.8f, 0.01f);
 }
 
+TEST_F(FloorDrop, StaticColliderMovedThroughItsParentIsFollowed) {
+    GameObject& holder = sandbox.scene.CreateObject("Holder");
+    floor->SetParent(&holder);
+    sandbox.RunFor(4.0);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    const float restingHeight = ball->GetTransform().Position().y;
+    holder.GetTransform().SetPosition(glm::vec3(0.0f, -2.5f, 0.0f));
+    sandbox.RunFor(1.5);
+    EXPECT_NEAR(ball->GetTransform().Position().y, restingHeight - 2.5f, 0.01f);
+}
+
 TEST_F(FloorDrop, HandlerDestroyingTheOtherObjectIsSafe) {
     // Each side destroys the other on enter: the first to hear wins, the other hears nothing.
     Probe(*floor).onEnter = [&](GameObject& other) { sandbox.world.Destroy(other); };

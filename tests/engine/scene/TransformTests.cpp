@@ -2,6 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 namespace engine::test {
 namespace {
 
@@ -52,6 +54,30 @@ TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
 
     child.SetParent(nullptr);
     ExpectNear(child.GetTransform().Position(), {10, 4, 0});
+}
+
+TEST_F(TransformTest, ChangeStampGrowsWithEveryChangeAboveOrAtTheObject) {
+    GameObject& parent = Make("P");
+    GameObject& child = parent.CreateChild("C");
+    GameObject& other = Make("O");
+    const Transform& transform = child.GetTransform();
+
+    uint64_t stamp = transform.WorldChangeStamp();
+    other.GetTransform().SetPosition({1, 0, 0});
+    EXPECT_EQ(transform.WorldChangeStamp(), stamp) << "a change elsewhere";
+
+    const std::function<void()> changes[] = {
+        [&] { child.GetTransform().SetLocalPosition({0, 1, 0}); },
+        [&] { parent.GetTransform().SetEulerAngles({0, 30, 0}); },
+        [&] { parent.GetTransform().SetLocalScale({2, 2, 2}); },
+        [&] { child.SetParent(&other); },
+        [&] { other.GetTransform().SetPosition({2, 0, 0}); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_GT(transform.WorldChangeStamp(), stamp);
+        stamp = transform.WorldChangeStamp();
+    }
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithUpKept) {
