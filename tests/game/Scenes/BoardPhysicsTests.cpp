@@ -107,12 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
 // The opponents aim at a hole with a random offset r in [-0.3, 0.3] on x and z and take the speed
 // of the reference point nearest the offset target. At every hole of every board they play, a
 // straight throw from either lane scores, unless another hole or a collectible lies across its
-// path. Of the offset throws with a clear path some still miss (about one in eight, mostly at
-// the low holes near the sides): a ball thrown diagonally beyond its hole comes back down the
-// fall line beside it. The full sweep with the square's corners is the calibration program's
-// --check.
+// path. Of the offset throws with a clear path a few may miss (low holes near the sides): a ball
+// thrown diagonally beyond its hole comes back down the fall line beside it. The full sweep with
+// the square's corners is the calibration program's --check.
 TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
-    constexpr double OFFSET_MISS_TOLERANCE = 0.15;  // of the offset throws nothing blocks
+    constexpr double OFFSET_MISS_TOLERANCE = 0.05;  // of the offset throws nothing blocks
     std::vector<BoardLayout> layouts = catalog->boards;
     layouts.push_back(catalog->alternateBoard);
     int offsetThrows = 0;
