@@ -3,6 +3,13 @@
 #include "app/AutoPlayer.h"
 #include "game/AI/AI.h"
 #include "game/AI/AIInitializer.h"
+#include "game/Area/BallArea.h"
+#include "game/Area/BallPoint.h"
+#include "game/Ball/Ball.h"
+#include "game/Board/BoardScorePointsContainer.h"
+#include "game/Board/ForceReferenceManager.h"
+#include "game/IngameUtils/PlayerInitializer.h"
+#include "game/Player/Player.h"
 #include "game/Board/BoardManager.h"
 #include "game/Competitor/Competitor.h"
 #include "game/Data/LevelProgressionData.h"
@@ -92,12 +99,13 @@ protected:
     void Start(uint64_t seed, int levels) {
         _application = std::make_unique<game::GameApplication>(_engine, game::GameOptions{_dataDirectory, seed});
         _application->Start();
-        auto& pointer = _engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-        _player = std::make_unique<app::AutoPlayer>(_engine, pointer, seed, levels, [](const std::string&) {});
+        _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
+        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [](const std::string&) {});
     }
 
-    void Step() {
-        _player->BeforeFrame();
+    // One frame; the autoplayer acts only when asked to.
+    void Step(bool autoplay = true) {
+        if (autoplay) _player->BeforeFrame();
         _engine.Step(FRAME_SECONDS);
         ASSERT_FALSE(_player->HasFailed()) << _player->Failure();
         if (!_events) Observe();
@@ -169,6 +177,7 @@ protected:
     engine::Engine _engine;
     std::unique_ptr<game::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
+    engine::ScriptedPointerSource* _pointer = nullptr;
     game::IEventAggregator* _events = nullptr;
     game::GameFlow* _flow = nullptr;
     std::vector<GameStateType> _states;
@@ -228,6 +237,48 @@ TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
         EXPECT_EQ(level.end.LevelIndex, index);
     }
     EXPECT_EQ(SavedBoardIndex(), index);
+}
+
+// The player's own swipes through the pointer: aimed at a hole with the calibrated speed, too short,
+// and as long as a swipe counts.
+TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
+    Start(4, 1);
+    for (int frame = 0; frame < MAX_FRAMES && !(_flow && _flow->Fsm().IsInState(GameStateType::Gameplay)); ++frame) {
+        Step();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    game::Player& player = *Ingame().FindComponent<game::PlayerInitializer>()->GetPlayer();
+    auto* boardManager = Ingame().FindComponent<game::BoardManager>();
+    ASSERT_NE(boardManager->GetBoardScorePointsContainer(), nullptr);
+
+    // The hole straight ahead of the player, nearest first.
+    game::BallPoint* target = nullptr;
+    for (const auto& point : boardManager->GetBoardScorePointsContainer()->BallScorePoints()) {
+        const glm::vec3 position = point->GetTransform().Position();
+        if (std::abs(position.x) < 0.3f && (!target || position.z < target->GetTransform().Position().z))
+            target = point.Get();
+    }
+    ASSERT_NE(target, nullptr);
+    const glm::vec3 targetPosition = target->GetTransform().Position();
+    const float speed = boardManager->GetForceReferenceManager()->GetForceForTarget(targetPosition);
+
+    auto throwAndWait = [&](glm::vec2 from, glm::vec2 to) {
+        const size_t before = _levels.back().results[&player].size();
+        for (int frame = 0; frame < 600 && !(player.CurrentBall() && !player.CurrentBall()->GetGameObject().ActiveSelf());
+             ++frame)
+            Step(false);
+        _pointer->Swipe(_engine.GetTime().FrameCount() + 1, from, to, 6);
+        for (int frame = 0; frame < 60 * 12 && _levels.back().results[&player].size() == before; ++frame) Step(false);
+        const auto& results = _levels.back().results[&player];
+        return results.size() > before ? results.back() : -1;
+    };
+
+    const auto aimed = app::AutoPlayer::PlanSwipe(Ingame(), player.CurrentBall()->GetTransform().Position(),
+                                                  targetPosition, speed);
+    ASSERT_TRUE(aimed.has_value());
+    EXPECT_EQ(throwAndWait(aimed->first, aimed->second), target->GetBallArea()->GetValue());
+    EXPECT_EQ(throwAndWait({540, 300}, {540, 425}), 0) << "a short swipe stalls or rolls back";
+    EXPECT_EQ(throwAndWait({540, 300}, {540, 1000}), 0) << "a full swipe flies over the board";
 }
 
 TEST_F(FullMatch, TheFifthWonBoardOpensABonusBoardPlayedAlone) {
