@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace game {
@@ -31,19 +30,6 @@ public:
     const glm::dvec2& Point(int index) const { return _points[static_cast<size_t>(index)]; }
 
     std::vector<std::pair<int, int>> edges;
-
-    // Even-odd rule over every edge.
-    bool Contains(const glm::dvec2& p) const {
-        bool inside = false;
-        for (const auto& [from, to] : edges) {
-            const glm::dvec2& a = Point(from);
-            const glm::dvec2& b = Point(to);
-            if ((a.y > p.y) == (b.y > p.y)) continue;
-            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (x > p.x) inside = !inside;
-        }
-        return inside;
-    }
 
     bool NearEdge(const glm::dvec2& p) const {
         for (const auto& [from, to] : edges) {
@@ -80,7 +66,7 @@ std::vector<glm::dvec2> Crossings(const glm::dvec2& a, const glm::dvec2& b, cons
     const double nearestT = std::clamp(glm::dot(disk.centre - a, along) / length2, 0.0, 1.0);
     if (!insideA && !insideB && !Inside(a + nearestT * along, disk)) return {};
 
-    double roots[2];
+    double roots[2] = {0.0, 0.0};
     double t[2];
     const double r2 = disk.radius * disk.radius;
     const bool axisAligned = a.x == b.x || a.y == b.y;
@@ -127,7 +113,6 @@ double AngularGap(double a, double b) {
 }
 
 void Region::ClipOutside(const CellDisk& disk) {
-
     std::vector<std::pair<int, int>> kept;
     std::vector<int> onCircle;
     for (const auto& [from, to] : edges) {
