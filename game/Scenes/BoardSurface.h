@@ -15,7 +15,7 @@ namespace game {
 struct SurfaceHole {
     float x = 0.0f;
     float s = 0.0f;
-    float radius = 0.45f;
+    float radius = 0.55f;
 };
 
 // The profile shared by every board, in the board's local space: the lane's level (y = 0) at

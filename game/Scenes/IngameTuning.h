@@ -33,7 +33,7 @@ struct BoardTuning {
     float inclineDegrees = 40.0f;
     float transitionRadius = 1.0f; // radius of the curve from the lane into the slope
     float slopeLength = 3.6f;      // metres along the slope
-    float holeRadius = 0.45f;
+    float holeRadius = 0.55f;
     float cupDepth = 0.55f;        // below the surface, along the surface normal
     float cellSize = 0.2f;         // side of the surface mesh's grid cells; holes are cut exactly
     float wallHeight = 0.3f;
