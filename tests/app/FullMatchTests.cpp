@@ -78,7 +78,10 @@ protected:
         }
         _player.reset();
         _application.reset();
-        std::filesystem::remove_all(_dataDirectory);
+        // The engine finishes the saves still being written before the folder goes.
+        _engineOwner.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDirectory, ignored);
         engine::Log::SetStderrEnabled(true);
     }
 
@@ -174,7 +177,8 @@ protected:
     }
 
     std::filesystem::path _dataDirectory;
-    engine::Engine _engine;
+    std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>();
+    engine::Engine& _engine = *_engineOwner;
     std::unique_ptr<game::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
     engine::ScriptedPointerSource* _pointer = nullptr;
