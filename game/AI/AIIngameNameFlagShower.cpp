@@ -7,12 +7,10 @@
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
 
-#include "engine/camera/Camera.h"
-#include "engine/camera/CameraRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -27,9 +25,20 @@ void SetObjectActive(engine::Component* widget, bool active) {
     if (widget) widget->GetGameObject().SetActive(active);
 }
 
-void PlaceWidget(engine::Graphic* widget, glm::vec2 screenPoint) {
+// Keeps the widget over its opponent, wherever the camera shows it.
+void AnchorWidget(engine::Component* widget, AI& ai, glm::vec2 screenOffset) {
     if (!widget) return;
-    if (engine::RectTransform* rect = widget->GetRectTransform()) rect->SetPosition(screenPoint);
+    engine::GameObject& object = widget->GetGameObject();
+    engine::ScreenAnchor* anchor = object.GetComponent<engine::ScreenAnchor>();
+    if (!anchor) anchor = &object.AddComponent<engine::ScreenAnchor>(engine::Handle<engine::GameObject>(),
+                                                                      AIIngameNameFlagShower::LABEL_WORLD_OFFSET,
+                                                                      screenOffset);
+    anchor->SetTarget(ai.GetGameObject().GetHandle());
+}
+
+void PlaceNow(engine::Component* widget) {
+    if (!widget) return;
+    if (auto* anchor = widget->GetGameObject().GetComponent<engine::ScreenAnchor>()) anchor->Place();
 }
 
 }  // namespace
@@ -77,6 +86,8 @@ void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
         const AIIngameNameFlagShowerData& label = _aiIngameNameFlagShowerData[i];
         if (engine::Text* name = label.name.Get()) name->SetText(ai->CompetitorName);
         if (engine::Image* flag = label.flag.Get()) flag->SetColour(FlagColor(ai->flag));
+        AnchorWidget(label.name.Get(), *ai, glm::vec2(0.0f));
+        AnchorWidget(label.flag.Get(), *ai, FLAG_SCREEN_OFFSET);
     }
 }
 
@@ -92,25 +103,12 @@ void AIIngameNameFlagShower::SetLabelsActive(bool active) {
     for (const AIIngameNameFlagShowerData& label : _aiIngameNameFlagShowerData) {
         SetObjectActive(label.name.Get(), active);
         SetObjectActive(label.flag.Get(), active);
+        if (active) {
+            PlaceNow(label.name.Get());
+            PlaceNow(label.flag.Get());
+        }
     }
     _isShown = active;
-}
-
-void AIIngameNameFlagShower::LateUpdate() {
-    if (!_isShown) return;
-    const engine::CameraRegistry* cameras = GetWorld().GetSystem<engine::CameraRegistry>();
-    const engine::Camera* camera = cameras ? cameras->GetMainCamera() : nullptr;
-    if (!camera) return;
-    const size_t lanes = std::min(_ais.size(), _aiIngameNameFlagShowerData.size());
-    for (size_t i = 0; i < lanes; ++i) {
-        const AI* ai = _ais[i].Get();
-        if (!ai) continue;
-        const glm::vec3 screen = camera->WorldToScreenPoint(ai->GetTransform().Position() + LABEL_WORLD_OFFSET);
-        if (screen.z <= 0.0f) continue;  // behind the camera
-        const glm::vec2 namePoint(screen.x, screen.y);
-        PlaceWidget(_aiIngameNameFlagShowerData[i].name.Get(), namePoint);
-        PlaceWidget(_aiIngameNameFlagShowerData[i].flag.Get(), namePoint + FLAG_SCREEN_OFFSET);
-    }
 }
 
 }  // namespace game

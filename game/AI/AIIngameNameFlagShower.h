@@ -49,7 +49,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
     bool IsShown() const { return _isShown; }
 

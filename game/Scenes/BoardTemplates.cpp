@@ -13,6 +13,12 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenAnchor.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+#include <string>
 
 namespace game {
 namespace {
@@ -26,6 +32,35 @@ std::vector<BoardData> MakeBoardList(const IngameTuning& tuning, const std::vect
         boards.push_back(std::move(data));
     }
     return boards;
+}
+
+// Beneath every panel of the interface.
+constexpr int VALUE_LABEL_SORT_ORDER = -10;
+constexpr float VALUE_LABEL_TEXT_SIZE = 44.0f;
+const glm::vec2 VALUE_LABEL_SIZE{140.0f, 60.0f};
+const glm::vec4 VALUE_LABEL_COLOUR{1.0f, 1.0f, 1.0f, 0.95f};
+// Down the slope from a hole's centre, past its rim, in metres.
+constexpr float LABEL_GAP_BELOW_RIM = 0.2f;
+
+// What every hole and collectible pays, written beside it on the screen.
+void AddValueLabel(engine::Canvas& canvas, engine::GameObject& anchorPoint, int32_t value) {
+    engine::Text& label = engine::ui::MakeText(canvas, anchorPoint.Name() + "Label",
+                                               engine::ui::Layout::Centered(VALUE_LABEL_SIZE), std::to_string(value),
+                                               engine::ui::TextStyle()
+                                                   .WithSize(VALUE_LABEL_TEXT_SIZE)
+                                                   .WithColour(VALUE_LABEL_COLOUR));
+    label.GetGameObject().AddComponent<engine::ScreenAnchor>(anchorPoint.GetHandle());
+}
+
+void AddValueLabels(engine::GameObject& root, const IngameTuning& tuning, const BoardObjects& objects) {
+    engine::Canvas& canvas = engine::ui::MakeCanvas(root, "ValueLabels", VALUE_LABEL_SORT_ORDER);
+    for (const HoleObjects& hole : objects.holes) {
+        // The hole's root lies on the slope with +z pointing up it.
+        engine::GameObject& point = hole.root->CreateChild("LabelPoint");
+        point.GetTransform().SetLocalPosition({0.0f, 0.0f, -(tuning.board.holeRadius + LABEL_GAP_BELOW_RIM)});
+        AddValueLabel(canvas, point, hole.layout.value);
+    }
+    for (const CoinObjects& coin : objects.coins) AddValueLabel(canvas, *coin.visual, coin.layout.value);
 }
 
 }  // namespace
@@ -52,6 +87,7 @@ void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, con
     }
     for (engine::GameObject* fall : objects.fallTriggers) fall->AddComponent<BallFallCollider>();
     root.AddComponent<BoardScorePointsContainer>(std::move(scorePoints));
+    AddValueLabels(root, tuning, objects);
 }
 
 engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout) {
