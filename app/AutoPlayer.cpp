@@ -50,6 +50,7 @@ constexpr int SWIPE_FRAMES = 6;
 // Pauses a person makes: after a state change, between throws, before continuing.
 constexpr uint64_t FRAMES_AFTER_STATE_CHANGE = 45;
 constexpr uint64_t FRAMES_BETWEEN_THROWS = 40;
+constexpr uint64_t FRAMES_TO_READ_RESULT = 90;
 constexpr uint64_t FRAMES_TO_REACH_MENU = 60 * 30;
 
 int32_t TotalOf(const game::Competitor& competitor) {
@@ -96,11 +97,15 @@ void AutoPlayer::BeforeFrame() {
     }
     auto& fsm = _gameFlow->Fsm();
     const bool inMenu = fsm.IsInState(GameStateType::MainMenu);
-    if (inMenu && !_backInMenu) {
-        _backInMenu = true;
-        _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+    _backInMenu = inMenu;
+    // A person looks at each new screen for a moment, the result of a level a little longer.
+    std::optional<GameStateType> current;  // none before the first state is entered
+    if (fsm.IsInState(fsm.CurrentState())) current = fsm.CurrentState();
+    if (current != _seenState) {
+        _seenState = current;
+        const bool levelEnd = current == GameStateType::LevelEnd;
+        _nextActionFrame = frame + (levelEnd ? FRAMES_TO_READ_RESULT : FRAMES_AFTER_STATE_CHANGE);
     }
-    if (!inMenu) _backInMenu = false;
     if (IsFinished()) return;
 
     if (!inMenu && frame - _levelStartFrame > static_cast<uint64_t>(MAX_FRAMES_PER_LEVEL)) {
@@ -112,7 +117,7 @@ void AutoPlayer::BeforeFrame() {
     if (inMenu) {
         if (PressButton("PlayButton")) {
             _levelStartFrame = frame;
-            _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+            _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;  // one press, not one per frame
         }
     } else if (fsm.IsInState(GameStateType::Gameplay)) {
         TryThrow();

@@ -17,6 +17,7 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+enum class GameStateType : int32_t;
 class GameFlow;
 class IEventAggregator;
 struct LevelEndInitArgs;
@@ -72,6 +73,7 @@ private:
 
     int _levelsPlayed = 0;
     bool _backInMenu = false;
+    std::optional<game::GameStateType> _seenState;  // the state of the last frame looked at
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
     uint64_t _nextActionFrame = 0;
