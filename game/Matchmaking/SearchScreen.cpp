@@ -7,6 +7,7 @@
 #include "game/Matchmaking/MatchmakingUIManager.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <string>
@@ -19,6 +20,8 @@ using engine::ui::Layout;
 using engine::ui::TextStyle;
 
 constexpr int SEARCH_CANVAS_SORT_ORDER = 10;
+// Over an opponent's head, in metres above its search position.
+constexpr glm::vec3 NAME_ABOVE_OPPONENT{0.0f, 1.8f, 0.0f};
 
 // Light enough that the opponents appearing at their search positions show through.
 const glm::vec4 BACKDROP{0.05f, 0.07f, 0.15f, 0.45f};
@@ -48,18 +51,6 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
 
     engine::Text& playerName = engine::ui::MakeText(panel, "PlayerName", Layout::Centered({900, 120}, {0, 160}), "",
                                                     TextStyle().WithSize(72.0f).WithColour(PLAYER_COLOUR));
-    std::array<engine::Text*, 2> opponentNames{};
-    std::vector<engine::Handle<engine::Text>> opponentHandles;
-    for (size_t i = 0; i < opponentNames.size(); ++i) {
-        const float y = -80.0f - 160.0f * static_cast<float>(i);
-        opponentNames[i] = &engine::ui::MakeText(panel, "OpponentName" + std::to_string(i),
-                                                 Layout::Centered({900, 120}, {0, y}), "",
-                                                 TextStyle().WithSize(72.0f).WithColour(OPPONENT_COLOUR));
-        opponentNames[i]->GetGameObject().SetActive(false);
-        opponentHandles.emplace_back(opponentNames[i]);
-    }
-
-    auto& filler = fillBar.GetGameObject().AddComponent<MatchmakingFiller>(engine::Handle<engine::Image>(&fillBar));
 
     engine::GameObject& logic = scene.CreateObject("Matchmaking");
     std::vector<engine::Handle<engine::GameObject>> spawnPoints;
@@ -68,6 +59,20 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
         point.GetTransform().SetPosition(searchPositions[i]);
         spawnPoints.push_back(point.GetHandle());
     }
+    // Each opponent's name stands over its search position.
+    std::array<engine::Text*, 2> opponentNames{};
+    std::vector<engine::Handle<engine::Text>> opponentHandles;
+    for (size_t i = 0; i < opponentNames.size(); ++i) {
+        opponentNames[i] = &engine::ui::MakeText(panel, "OpponentName" + std::to_string(i),
+                                                 Layout::Centered({480, 100}), "",
+                                                 TextStyle().WithSize(64.0f).WithColour(OPPONENT_COLOUR));
+        opponentNames[i]->GetGameObject().AddComponent<engine::ScreenAnchor>(spawnPoints[i], NAME_ABOVE_OPPONENT);
+        opponentNames[i]->GetGameObject().SetActive(false);
+        opponentHandles.emplace_back(opponentNames[i]);
+    }
+
+    auto& filler = fillBar.GetGameObject().AddComponent<MatchmakingFiller>(engine::Handle<engine::Image>(&fillBar));
+
     // On an object that stays shown, so that names published while the panel is hidden still land.
     logic.AddComponent<MatchmakingPlayerNameListener>(engine::Handle<engine::Text>(&playerName));
     auto& uiManager = logic.AddComponent<MatchmakingUIManager>(backdrop.GetGameObject().GetHandle(),
