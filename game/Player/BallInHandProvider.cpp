@@ -25,8 +25,9 @@ void BallInHandProvider::CreateBallModelFromCurrentSkin() {
     const auto equipped = _queryService->Query<Inventory::Queries::GetEquippedItemResponse>(
         Inventory::Queries::GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
     // The inventory's item records do not carry a ball template yet, so an answer leaves the
-    // hand as it is, the same as no answer.
+    // hand as it is, the same as no answer; an empty hand takes the default model.
     (void)equipped;
+    if (!_ballModel && _defaultModel) CreateBallModelInHand(*_defaultModel, strikeEffectObject);
 }
 
 void BallInHandProvider::CreateBallModelInHand(const engine::Prefab& model,

@@ -101,7 +101,7 @@ struct PlayerParts {
 };
 
 PlayerParts BuildPlayer(engine::GameObject& parent, const IngameTuning& tuning, BallBackCollider& backCollider,
-                        engine::GameObject& managers) {
+                        engine::GameObject& managers, const engine::Prefab& ballSkin) {
     auto& input = managers.AddComponent<InputProvider>();
     engine::GameObject& object = parent.CreateChild("Player");
     object.GetTransform().SetPosition(LaneGeometry::ThrowerPosition(tuning, 0));
@@ -110,6 +110,7 @@ PlayerParts BuildPlayer(engine::GameObject& parent, const IngameTuning& tuning, 
     ballPosition.GetTransform().SetLocalPosition({0.0f, tuning.ball.radius, tuning.lane.ballWaitDistance});
 
     auto& hand = object.AddComponent<PlayerBallInHandProvider>();
+    hand.SetDefaultModel(&ballSkin);
     auto& controller = object.AddComponent<PlayerController>(HandleOf(input), HandleOf(backCollider),
                                                              HandleOf(ballPosition), engine::Handle<engine::Animator>(),
                                                              HandleOf(hand), HandleOf(*character.data));
@@ -195,7 +196,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
         spawnPoints.push_back(HandleOf(spawn));
     }
 
-    const PlayerParts player = BuildPlayer(inGameArea, tuning, backCollider, managers);
+    const PlayerParts player = BuildPlayer(inGameArea, tuning, backCollider, managers, holder.playerBallSkin);
     result.player = player.player;
 
     result.scoreManager = &managers.AddComponent<ScoreManager>();

@@ -59,6 +59,19 @@ TEST_F(PlayerTest, HandModelIsReplacedAndPlacedAtTheHand) {
     EXPECT_EQ(hand->BallModel()->GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
+TEST_F(PlayerTest, EmptyHandTakesTheDefaultModelWhileNoSkinIsEquipped) {
+    const engine::Prefab fallback{"DefaultBall", [](engine::GameObject&) {}};
+    const engine::Prefab shown{"ShownBall", [](engine::GameObject&) {}};
+    hand->SetDefaultModel(&fallback);
+    hand->CreateBallModelFromCurrentSkin();
+    ASSERT_NE(hand->BallModel(), nullptr);
+    EXPECT_EQ(hand->BallModel()->Name(), "DefaultBall");
+
+    hand->CreateBallModelInHand(shown, {});
+    hand->CreateBallModelFromCurrentSkin();
+    EXPECT_EQ(hand->BallModel()->Name(), "ShownBall") << "a model in the hand stays";
+}
+
 TEST_F(PlayerTest, EquipmentChangeShowsTheHandBallWithoutStrike) {
     engine::GameObject& handObject = *hand->BallInHand();
     engine::GameObject& strike = *scene.FindByPath("Player/Character/StrikeEffect");
