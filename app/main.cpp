@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     {
-        engine::Engine engine;
+        // Headless runs repeat exactly: saves are written inside the frame, not when the disk answers.
+        engine::Engine engine(options.headless ? engine::EngineSettings::Deterministic() : engine::EngineSettings{});
         game::GameApplication game(engine, {dataDir, seed});
         game.Start();
         std::unique_ptr<app::AutoPlayer> player = MakeAutoPlayer(engine, options, seed);

@@ -49,7 +49,7 @@ struct PlayedGame {
     }
 
     std::filesystem::path dataDirectory;
-    engine::Engine engine;
+    engine::Engine engine{engine::EngineSettings::Deterministic()};
     std::unique_ptr<game::GameApplication> application;
     std::unique_ptr<app::AutoPlayer> player;
 };

@@ -12,7 +12,9 @@ Engine::Engine(EngineSettings settings) {
     if (settings.backgroundThread) {
         _background = std::make_unique<ThreadBackgroundExecutor>();
     } else {
-        _background = std::make_unique<ManualBackgroundExecutor>();
+        auto manual = std::make_unique<ManualBackgroundExecutor>();
+        if (settings.runBackgroundJobsEachFrame) _jobsEachFrame = manual.get();
+        _background = std::move(manual);
     }
     _world = std::make_unique<World>(_time, _scheduler);
     _input = &_world->AddSystem(std::make_unique<Input>(_time));
@@ -26,6 +28,8 @@ Engine::Engine(EngineSettings settings) {
 Engine::~Engine() {
     _sceneManager.reset();
     _world.reset();
+    // Writes still pending finish before the program ends, as the worker thread's would.
+    if (_jobsEachFrame) _jobsEachFrame->RunAll();
     // Joins the worker after the objects that might still post to it are gone.
     _background.reset();
 }
@@ -38,6 +42,7 @@ void Engine::Step(double realDeltaSeconds) {
     _ui->ProcessPointer(PointerSample{_input->PointerPosition(), _input->GetPointerDown(), _input->GetPointer(),
                                       _input->GetPointerUp()});
     _world->UpdateComponents();
+    if (_jobsEachFrame) _jobsEachFrame->RunAll();
     _scheduler.Tick();
     _tweens->Tick(_time.DeltaTime(), _time.UnscaledDeltaTime());
     _world->FlushDestroyed();

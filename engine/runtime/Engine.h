@@ -20,6 +20,18 @@ struct EngineSettings {
     // Run background jobs on a worker thread; tests may drive a manual executor instead.
     bool backgroundThread = true;
     PhysicsSettings physics;
+    // Without the thread: run every pending job inside each frame (after the components, before
+    // the routines resume) and at shutdown, so that a headless run depends only on its inputs,
+    // never on how fast the disk answers.
+    bool runBackgroundJobsEachFrame = false;
+
+    // The settings of a headless run that must repeat exactly.
+    static EngineSettings Deterministic() {
+        EngineSettings settings;
+        settings.backgroundThread = false;
+        settings.runBackgroundJobsEachFrame = true;
+        return settings;
+    }
 };
 
 // Owns the clocks, the world and its systems, and runs one frame per Step. The frame order:
@@ -28,7 +40,7 @@ struct EngineSettings {
 //   3. scene loads advance; completed scenes are activated
 //   4. physics: fixed steps from game time, then contact and trigger callbacks
 //   5. user interface: canvases route the pointer to widgets
-//   6. components: Start, Update, LateUpdate
+//   6. components: Start, Update, LateUpdate (then, in the deterministic mode, background jobs)
 //   7. routines waiting on the scheduler resume
 //   8. tweens advance
 //   9. objects and components destroyed during the frame are removed
@@ -55,6 +67,7 @@ private:
     Time _time;
     Scheduler _scheduler{_time};
     std::unique_ptr<IBackgroundExecutor> _background;
+    ManualBackgroundExecutor* _jobsEachFrame = nullptr;  // the executor drained every frame, or null
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _sceneManager;
     // Systems owned by the world, kept here for the frame's calls.

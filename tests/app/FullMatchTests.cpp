@@ -177,7 +177,7 @@ protected:
     }
 
     std::filesystem::path _dataDirectory;
-    std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>();
+    std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>(engine::EngineSettings::Deterministic());
     engine::Engine& _engine = *_engineOwner;
     std::unique_ptr<game::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
