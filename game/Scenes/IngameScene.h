@@ -47,7 +47,7 @@ void AddIngameDataAssets(DataAssetList& dataAssets, const IngameContent& content
 
 // The scene components that the in-game scope registers; owned by the scene's objects.
 struct IngameSceneComponents {
-    IScoreManager* scoreManager = nullptr;  // null until the referee's library is built
+    IScoreManager* scoreManager = nullptr;
     BoardManager* boardManager = nullptr;
     PlayerInitializer* playerInitializer = nullptr;
     AIInitializer* aiInitializer = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/Ball/TestBallTemplate.h"
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
@@ -82,7 +83,7 @@ public:
 
         engine::GameObject& managers = scene.CreateObject("Managers");
         if (board == Board::Real) AddBoard(managers);
-        ballInitializer = &managers.AddComponent<BallInitializer>(BallTemplate());
+        ballInitializer = &managers.AddComponent<BallInitializer>(TestBallTemplate());
         generator = &managers.AddComponent<AIGenerator>(std::vector{OpponentTemplate()});
         initializer = &managers.AddComponent<AIInitializer>(
             engine::Handle<BoardManager>(boardManager), engine::Handle<BallInitializer>(ballInitializer),
@@ -148,16 +149,6 @@ public:
         engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
         engine::GameObject& boardsParent = inGameArea.CreateChild("Boards");
         boardManager = &managers.AddComponent<BoardManager>(boards, boardsParent.GetHandle(), inGameArea.GetHandle());
-    }
-
-    static engine::ComponentPrefab<Ball> BallTemplate() {
-        return {engine::Prefab{"Ball", [](engine::GameObject& object) {
-                                   engine::GameObject& effect = object.CreateChild("StrikeEffect");
-                                   effect.SetActive(false);
-                                   object.AddComponent<engine::SphereCollider>(0.2f);
-                                   object.AddComponent<engine::Rigidbody>();
-                                   object.AddComponent<Ball>(effect.GetHandle());
-                               }}};
     }
 
     // A character with an animator, a hand node and a strike effect, a ball spawn point, the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/Ball/TestBallTemplate.h"
 #include "tests/game/Competitor/TestCompetitor.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
@@ -87,7 +88,7 @@ public:
                                                     engine::Handle<PlayerBallInHandProvider>(hand));
 
         engine::GameObject& initializers = scene.CreateObject("Initializers");
-        ballInitializer = &initializers.AddComponent<BallInitializer>(BallTemplate());
+        ballInitializer = &initializers.AddComponent<BallInitializer>(TestBallTemplate());
         initializer = &initializers.AddComponent<PlayerInitializer>(
             engine::Handle<Player>(player), engine::Handle<BallInitializer>(ballInitializer), nullptr);
 
@@ -108,16 +109,6 @@ public:
         engine::EngineSettings settings;
         settings.backgroundThread = false;
         return settings;
-    }
-
-    static engine::ComponentPrefab<Ball> BallTemplate() {
-        return {engine::Prefab{"Ball", [](engine::GameObject& object) {
-                                   engine::GameObject& effect = object.CreateChild("StrikeEffect");
-                                   effect.SetActive(false);
-                                   object.AddComponent<engine::SphereCollider>(0.2f);
-                                   object.AddComponent<engine::Rigidbody>();
-                                   object.AddComponent<Ball>(effect.GetHandle());
-                               }}};
     }
 
     void Frame() { engine.Step(FRAME); }
