@@ -13,6 +13,7 @@
 #include "game/FSM/State.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Player/Player.h"
+#include "game/Player/PlayerController.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Scenes/SceneNames.h"
@@ -66,10 +67,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
 
 AutoPlayer::~AutoPlayer() {
     if (_eventAggregator) _eventAggregator->Unsubscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
-    if (_gameFlow) {
-        _gameFlow->Fsm().GetState(GameStateType::Gameplay)->OnEnter.Remove(
-            game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
-    }
+    _stateHooks.DetachAll();
 }
 
 bool AutoPlayer::Connect() {
@@ -83,8 +81,7 @@ bool AutoPlayer::Connect() {
     _gameFlow = &first->GetScope()->Resolve<game::GameFlow>();
     _eventAggregator = &first->GetScope()->Resolve<game::IEventAggregator>();
     _eventAggregator->Subscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
-    _gameFlow->Fsm().GetState(GameStateType::Gameplay)->OnEnter.Add(
-        game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
     return true;
 }
 
@@ -141,9 +138,9 @@ void AutoPlayer::TryThrow() {
     auto* playerInitializer = _ingameScene->FindComponent<game::PlayerInitializer>();
     auto* boardManager = _ingameScene->FindComponent<game::BoardManager>();
     game::Player* player = playerInitializer ? playerInitializer->GetPlayer() : nullptr;
-    game::Ball* ball = player ? player->CurrentBall() : nullptr;
-    // A waiting ball is inactive until its throw.
-    if (!ball || ball->HasReported() || ball->GetGameObject().ActiveSelf() || !boardManager) return;
+    if (!player || !player->GetPlayerController().HasWaitingBall() || !boardManager) return;
+    game::Ball* ball = player->CurrentBall();
+    if (!ball) return;
     game::BoardScorePointsContainer* container = boardManager->GetBoardScorePointsContainer();
     game::ForceReferenceManager* forces = boardManager->GetForceReferenceManager();
     if (!container || !forces) return;

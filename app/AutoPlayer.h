@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/platform/Random.h"
 
 #include <glm/vec2.hpp>
@@ -17,8 +19,6 @@ class Scene;
 }  // namespace engine
 
 namespace game {
-enum class GameStateType : int32_t;
-class GameFlow;
 class IEventAggregator;
 struct LevelEndInitArgs;
 }  // namespace game
@@ -69,6 +69,7 @@ private:
     engine::Scene* _ingameScene = nullptr;
     engine::Scene* _uiScene = nullptr;
     game::GameFlow* _gameFlow = nullptr;
+    game::StateHooks _stateHooks;
     game::IEventAggregator* _eventAggregator = nullptr;
 
     int _levelsPlayed = 0;

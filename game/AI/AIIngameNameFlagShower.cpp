@@ -78,10 +78,8 @@ void AIIngameNameFlagShower::OnDisable() {
 }
 
 void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
-    _ais.clear();
     for (size_t i = 0; i < ais.size(); ++i) {
         AI* ai = ais[i];
-        _ais.emplace_back(ai);
         if (!ai || i >= _aiIngameNameFlagShowerData.size()) continue;
         const AIIngameNameFlagShowerData& label = _aiIngameNameFlagShowerData[i];
         if (engine::Text* name = label.name.Get()) name->SetText(ai->CompetitorName);

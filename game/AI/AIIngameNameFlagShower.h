@@ -63,7 +63,6 @@ private:
     GameFlow* _gameFlow = nullptr;
     StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
-    std::vector<engine::Handle<AI>> _ais;  // by lane, from the last set-up
     bool _isShown = false;
     bool _attached = false;  // true while its callbacks are hooked
 };

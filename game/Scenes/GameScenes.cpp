@@ -77,9 +77,9 @@ void BuildIngame(engine::SceneContext& context, std::shared_ptr<const IngameCont
     const IngameSceneComponents components = BuildIngameScene(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     const bool rootHasCatalogue = context.parentScope->TryResolve<InventoryItemsContainerSO>() != nullptr;
-    scope.SetSceneComponents({components.scoreManager, components.boardManager, components.playerInitializer,
-                              components.aiInitializer, components.ballInitializer, components.forceReferenceManager,
-                              rootHasCatalogue ? nullptr : components.inventoryItems});
+    GameScope::SceneComponents registered = components;
+    if (rootHasCatalogue) registered.inventoryItems = nullptr;
+    scope.SetSceneComponents(registered);
     scope.Configure(context.scope, scene);
 }
 

@@ -3,6 +3,7 @@
 #include "game/Scenes/BoardLayout.h"
 #include "game/Scenes/ForceReferenceData.h"
 #include "game/Scenes/IngameTuning.h"
+#include "game/Scopes/ChildScopes.h"
 
 #include <memory>
 
@@ -13,15 +14,9 @@ class Scene;
 namespace game {
 
 class AIGenerator;
-class AIInitializer;
-class BallInitializer;
-class BoardManager;
-class ForceReferenceManager;
 class GameManager;
 class InventoryItemsContainerSO;
 class Player;
-class PlayerInitializer;
-class IScoreManager;
 struct BoardsSO;
 
 // The data the in-game scene is built from, with the data assets made from it.
@@ -45,18 +40,12 @@ class DataAssetList;
 // (the composition root calls it with Shared() before it registers the scenes).
 void AddIngameDataAssets(DataAssetList& dataAssets, const IngameContent& content);
 
-// The scene components that the in-game scope registers; owned by the scene's objects.
-struct IngameSceneComponents {
-    IScoreManager* scoreManager = nullptr;
-    BoardManager* boardManager = nullptr;
-    PlayerInitializer* playerInitializer = nullptr;
-    AIInitializer* aiInitializer = nullptr;
-    BallInitializer* ballInitializer = nullptr;
-    ForceReferenceManager* forceReferenceManager = nullptr;
+// The scene components of the in-game scene, owned by the scene's objects: those its scope
+// registers, and a few more that tests and tools reach.
+struct IngameSceneComponents : GameScope::SceneComponents {
     AIGenerator* aiGenerator = nullptr;
     GameManager* gameManager = nullptr;
     Player* player = nullptr;
-    InventoryItemsContainerSO* inventoryItems = nullptr;  // the content's ball-skin catalogue
 };
 
 // Builds "IngameScene" into a scene that is not live yet: camera and light, the lane, the board

@@ -46,8 +46,8 @@ void LevelEndCompetitorWinManager::OnEnable() {
         if (initializer->IsCreated() && _ais.empty()) OnAIInitialized(initializer->AIs());
     }
     if (_gameFlow)
-        _gameFlow->Fsm().GetState(GameStateType::LevelEnd)->OnEnter.Add(
-            StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
+        _stateHooks.OnEnter(*_gameFlow, GameStateType::LevelEnd,
+                            StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
 }
 
 void LevelEndCompetitorWinManager::OnDisable() {
@@ -56,9 +56,7 @@ void LevelEndCompetitorWinManager::OnDisable() {
             PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
     if (AIInitializer* initializer = _aiInitializer.Get())
         initializer->OnAIsInitialized.Remove(AIsCallback::Bind<&LevelEndCompetitorWinManager::OnAIInitialized>(*this));
-    if (_gameFlow)
-        _gameFlow->Fsm().GetState(GameStateType::LevelEnd)->OnEnter.Remove(
-            StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
+    _stateHooks.DetachAll();
 }
 
 void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -56,6 +58,7 @@ private:
     std::vector<engine::Handle<Competitor>> _ais;  // the last announced opponents
     std::unique_ptr<ScoreComparer> _scoreComparer;  // made at creation, once the referee is known
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
 };
 

@@ -9,21 +9,26 @@ namespace game {
 
 std::vector<IScoreSource*> ScoreComparer::GetTopScorers(Competitor* player,
                                                         const std::vector<Competitor*>& ais) const {
-    std::vector<Competitor*> candidates = ais;
+    std::vector<IScoreSource*> candidates(ais.begin(), ais.end());
     candidates.push_back(player);
-    std::vector<IScoreSource*> top;
-    int32_t highest = 0;  // a total below 0 is never a top score
-    for (Competitor* candidate : candidates) {
+    return GetLeaders(candidates, 0);  // a total below 0 is never a top score
+}
+
+std::vector<IScoreSource*> ScoreComparer::GetLeaders(const std::vector<IScoreSource*>& candidates,
+                                                     int32_t lowest) const {
+    std::vector<IScoreSource*> leaders;
+    int32_t highest = lowest;
+    for (IScoreSource* candidate : candidates) {
         if (!candidate) continue;
         const int32_t total = _scoreManager->GetTotalScore(*candidate);
         if (total > highest) {
-            top.assign(1, candidate);
+            leaders.assign(1, candidate);
             highest = total;
         } else if (total == highest) {
-            top.push_back(candidate);
+            leaders.push_back(candidate);
         }
     }
-    return top;
+    return leaders;
 }
 
 Competitor* ScoreComparer::DetermineWinner(Competitor* player, const std::vector<Competitor*>& ais) const {

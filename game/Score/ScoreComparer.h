@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -19,6 +20,9 @@ public:
     // The highest total; among equal totals the player, and between equal opponents the earlier
     // one. Null only when there is no competitor at all.
     Competitor* DetermineWinner(Competitor* player, const std::vector<Competitor*>& ais) const;
+    // The candidates sharing the highest total that is at least `lowest`, in list order; null
+    // candidates are skipped.
+    std::vector<IScoreSource*> GetLeaders(const std::vector<IScoreSource*>& candidates, int32_t lowest) const;
 
 private:
     const IScoreManager* _scoreManager;

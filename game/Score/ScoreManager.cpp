@@ -20,14 +20,6 @@
 
 namespace game {
 
-namespace {
-
-StateCallback ResetCallback(ScoreManager& manager) {
-    return StateCallback::Bind<&ScoreManager::ResetIt>(manager);
-}
-
-}  // namespace
-
 ScoreManager::ScoreManager() = default;
 ScoreManager::~ScoreManager() = default;
 
@@ -42,7 +34,8 @@ void ScoreManager::OnEnable() {
         _queryService->RegisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
         _queryService->RegisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
     }
-    if (_gameFlow) _gameFlow->Fsm().GetState(GameStateType::Gameplay)->OnEnter.Add(ResetCallback(*this));
+    if (_gameFlow)
+        _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&ScoreManager::ResetIt>(*this));
 }
 
 void ScoreManager::OnDisable() {
@@ -50,7 +43,7 @@ void ScoreManager::OnDisable() {
         _queryService->UnregisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
         _queryService->UnregisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
     }
-    if (_gameFlow) _gameFlow->Fsm().GetState(GameStateType::Gameplay)->OnEnter.Remove(ResetCallback(*this));
+    _stateHooks.DetachAll();
 }
 
 GetTotalScoreResponse ScoreManager::HandleGetTotalScore(const GetTotalScoreRequest& request) {
@@ -177,18 +170,7 @@ bool ScoreManager::AreAllScoresSubmittedForRound() const {
 }
 
 std::vector<IScoreSource*> ScoreManager::DetermineCurrentLeaders() const {
-    std::vector<IScoreSource*> leaders;
-    int32_t highest = std::numeric_limits<int32_t>::min();
-    for (IScoreSource* competitor : tieBreakCompetitors) {
-        const int32_t total = GetTotalScore(*competitor);
-        if (total > highest) {
-            leaders.assign(1, competitor);
-            highest = total;
-        } else if (total == highest) {
-            leaders.push_back(competitor);
-        }
-    }
-    return leaders;
+    return _scoreComparer.GetLeaders(tieBreakCompetitors, std::numeric_limits<int32_t>::min());
 }
 
 void ScoreManager::HandleWinner(IScoreSource& leader) {

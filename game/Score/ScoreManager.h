@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/FSM/StateHooks.h"
 #include "game/Score/IScoreManager.h"
 #include "game/Score/ScoreComparer.h"
 
@@ -88,6 +89,7 @@ private:
     std::vector<engine::Handle<Competitor>> _ais;  // this match's opponents, by first result
     engine::Handle<Competitor> _player;
     GameFlow* _gameFlow = nullptr;
+    StateHooks _stateHooks;
     IEventAggregator* _eventAggregator = nullptr;  // null: nothing is published
     IQueryService* _queryService = nullptr;        // null: never a bonus board
     bool isTieBreak = false;

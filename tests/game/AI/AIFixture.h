@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/Ball/TestBallTemplate.h"
+#include "tests/game/Ball/TestThrowSetup.h"
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
@@ -69,12 +69,7 @@ public:
     explicit AIFixture(size_t ballSkinCount = 1, const SceneHook& beforeActivation = {}, Board board = Board::Real) {
         for (size_t i = 0; i < ballSkinCount; ++i) inventory.ballSkins.push_back(BallSkin(i));
 
-        engine::GameObject& camera = scene.CreateObject("Camera");
-        camera.GetTransform().SetPosition({0.0f, 2.0f, -5.0f});
-        camera.AddComponent<engine::Camera>();
-        engine::GameObject& floor = scene.CreateObject("Floor");
-        floor.GetTransform().SetPosition({0.0f, -0.5f, 10.0f});
-        floor.AddComponent<engine::BoxCollider>(glm::vec3(10.0f, 1.0f, 30.0f));
+        AddTestCameraAndFloor(scene);
 
         engine::GameObject& lane0 = scene.CreateObject("Lane0");
         lane0.GetTransform().SetPosition(LANE_0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/Ball/TestBallTemplate.h"
+#include "tests/game/Ball/TestThrowSetup.h"
 #include "tests/game/Competitor/TestCompetitor.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
@@ -54,13 +54,7 @@ public:
         : _fakeReferee(!makeReferee) {
         IScoreManager& matchReferee = makeReferee ? makeReferee(scene) : referee;
 
-        engine::GameObject& camera = scene.CreateObject("Camera");
-        camera.GetTransform().SetPosition({0.0f, 2.0f, -5.0f});
-        camera.AddComponent<engine::Camera>();
-
-        engine::GameObject& floor = scene.CreateObject("Floor");
-        floor.GetTransform().SetPosition({0.0f, -0.5f, 10.0f});
-        floor.AddComponent<engine::BoxCollider>(glm::vec3(10.0f, 1.0f, 30.0f));
+        AddTestCameraAndFloor(scene);
 
         InputProvider& provider = scene.CreateObject("Input").AddComponent<InputProvider>();
         backCollider = &scene.CreateObject("BackCollider").AddComponent<BallBackCollider>();
