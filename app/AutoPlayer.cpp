@@ -63,7 +63,11 @@ int32_t TotalOf(const game::Competitor& competitor) {
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& pointer, uint64_t seed, int levels,
                        std::function<void(const std::string&)> print)
-    : _engine(&engine), _pointer(&pointer), _random(seed ^ 0x5eed'a070'0001ull), _levels(levels), _print(std::move(print)) {}
+    : _engine(&engine),
+      _pointer(&pointer),
+      _random(seed ^ 0x5eed'a070'0001ull),
+      _levels(levels),
+      _print(std::move(print)) {}
 
 AutoPlayer::~AutoPlayer() {
     if (_eventAggregator) _eventAggregator->Unsubscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
@@ -81,7 +85,8 @@ bool AutoPlayer::Connect() {
     _gameFlow = &first->GetScope()->Resolve<game::GameFlow>();
     _eventAggregator = &first->GetScope()->Resolve<game::IEventAggregator>();
     _eventAggregator->Subscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
+                        game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
     return true;
 }
 
@@ -161,8 +166,8 @@ void AutoPlayer::TryThrow() {
 }
 
 std::optional<std::pair<glm::vec2, glm::vec2>> AutoPlayer::PlanSwipe(const engine::Scene& ingameScene,
-                                                                    const glm::vec3& ballPosition,
-                                                                    const glm::vec3& target, float speed) {
+                                                                     const glm::vec3& ballPosition,
+                                                                     const glm::vec3& target, float speed) {
     auto* cameras = ingameScene.GetWorld().GetSystem<engine::CameraRegistry>();
     engine::Camera* camera = cameras ? cameras->GetMainCamera() : nullptr;
     if (!camera) return std::nullopt;

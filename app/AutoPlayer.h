@@ -50,8 +50,8 @@ public:
     // The screen swipe (start, end, logical pixels) that throws the player's ball from ballPosition
     // toward target with the given speed under the main camera of the in-game scene.
     static std::optional<std::pair<glm::vec2, glm::vec2>> PlanSwipe(const engine::Scene& ingameScene,
-                                                                   const glm::vec3& ballPosition,
-                                                                   const glm::vec3& target, float speed);
+                                                                    const glm::vec3& ballPosition,
+                                                                    const glm::vec3& target, float speed);
 
 private:
     bool Connect();

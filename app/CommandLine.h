@@ -9,9 +9,9 @@
 namespace app {
 
 struct CommandLine {
-    std::filesystem::path dataDir;     // empty: the default under the XDG data home
+    std::filesystem::path dataDir;  // empty: the default under the XDG data home
     uint64_t seed = 0;
-    bool seedGiven = false;            // false: seeded from the clock
+    bool seedGiven = false;  // false: seeded from the clock
     bool headless = false;
     std::optional<int> frames;         // stop after this many frames
     std::filesystem::path screenshot;  // empty: none

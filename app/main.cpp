@@ -25,7 +25,8 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void RequestStop(int) { g_stopRequested = 1; }
 
 // One line per finished level on stdout.
-std::unique_ptr<app::AutoPlayer> MakeAutoPlayer(engine::Engine& engine, const app::CommandLine& options, uint64_t seed) {
+std::unique_ptr<app::AutoPlayer> MakeAutoPlayer(engine::Engine& engine, const app::CommandLine& options,
+                                                uint64_t seed) {
     if (!options.autoplay) return nullptr;
     auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
     return std::make_unique<app::AutoPlayer>(engine, pointer, seed, options.levels, [](const std::string& line) {
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDirectory("ballgame") : options.dataDir;
+    std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDirectory("ballgame")
+                                                            : options.dataDir;
     std::string error;
     if (!engine::EnsureDirectory(dataDir, &error)) {
         std::fprintf(stderr, "ballgame: cannot use data folder %s: %s\n", dataDir.c_str(), error.c_str());

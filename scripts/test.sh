@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 for preset in release asan; do
   echo "== ${preset}: configure and build"
   cmake --preset "${preset}" >/dev/null

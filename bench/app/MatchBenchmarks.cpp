@@ -25,8 +25,7 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 // A running game with its autoplayer, in a fresh data folder.
 struct PlayedGame {
-    explicit PlayedGame(int levels)
-        : dataDirectory(std::filesystem::temp_directory_path() / "ballgame-bench") {
+    explicit PlayedGame(int levels) : dataDirectory(std::filesystem::temp_directory_path() / "ballgame-bench") {
         engine::Log::SetStderrEnabled(false);
         std::filesystem::remove_all(dataDirectory);
         std::filesystem::create_directories(dataDirectory);

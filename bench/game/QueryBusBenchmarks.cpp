@@ -21,7 +21,8 @@ void QueryBusQuery(benchmark::State& state) {
     RankAnswerer answerer;
     queries.RegisterHandler<&RankAnswerer::HandleGetCurrentOrder>(answerer);
     for (auto _ : state) {
-        game::GetCurrentOrderResponse response = queries.Query<game::GetCurrentOrderResponse>(game::GetCurrentOrderRequest{});
+        game::GetCurrentOrderResponse response = queries.Query<game::GetCurrentOrderResponse>(
+            game::GetCurrentOrderRequest{});
         benchmark::DoNotOptimize(response);
     }
 }
@@ -30,9 +31,8 @@ BENCHMARK(QueryBusQuery);
 void Signals2Query(benchmark::State& state) {
     boost::signals2::signal<game::GetCurrentOrderResponse(const game::GetCurrentOrderRequest&)> signal;
     RankAnswerer answerer;
-    signal.connect([&answerer](const game::GetCurrentOrderRequest& request) {
-        return answerer.HandleGetCurrentOrder(request);
-    });
+    signal.connect(
+        [&answerer](const game::GetCurrentOrderRequest& request) { return answerer.HandleGetCurrentOrder(request); });
     for (auto _ : state) {
         boost::optional<game::GetCurrentOrderResponse> response = signal(game::GetCurrentOrderRequest{});
         benchmark::DoNotOptimize(response);

@@ -80,10 +80,22 @@ void DrawDataRenderer::Render(const ImDrawData& data, glm::ivec2 framebufferSize
     const float top = data.DisplayPos.y;
     const float bottom = data.DisplayPos.y + data.DisplaySize.y;
     const float projection[16] = {
-        2.0f / (right - left),           0.0f, 0.0f, 0.0f,
-        0.0f, 2.0f / (top - bottom),           0.0f, 0.0f,
-        0.0f, 0.0f, -1.0f, 0.0f,
-        (right + left) / (left - right), (top + bottom) / (bottom - top), 0.0f, 1.0f,
+        2.0f / (right - left),
+        0.0f,
+        0.0f,
+        0.0f,
+        0.0f,
+        2.0f / (top - bottom),
+        0.0f,
+        0.0f,
+        0.0f,
+        0.0f,
+        -1.0f,
+        0.0f,
+        (right + left) / (left - right),
+        (top + bottom) / (bottom - top),
+        0.0f,
+        1.0f,
     };
     _program.Use();
     glUniformMatrix4fv(_projectionLocation, 1, GL_FALSE, projection);
@@ -106,7 +118,8 @@ void DrawDataRenderer::Render(const ImDrawData& data, glm::ivec2 framebufferSize
             const float clipRight = (command.ClipRect.z - left) * scale.x;
             const float clipBottom = (command.ClipRect.w - top) * scale.y;
             if (clipRight <= clipLeft || clipBottom <= clipTop) continue;
-            glScissor(static_cast<GLint>(clipLeft), static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipBottom),
+            glScissor(static_cast<GLint>(clipLeft),
+                      static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipBottom),
                       static_cast<GLsizei>(clipRight - clipLeft), static_cast<GLsizei>(clipBottom - clipTop));
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(command.GetTexID())));
             glDrawElementsBaseVertex(

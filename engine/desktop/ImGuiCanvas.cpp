@@ -103,8 +103,8 @@ const ImDrawData& ImGuiCanvas::EndFrame() {
 }
 
 ImFont* ImGuiCanvas::FontFor(float pixelSize, bool bold) const {
-    const bool haveStyle =
-        std::any_of(_fonts.begin(), _fonts.end(), [&](const BakedFont& baked) { return baked.bold == bold; });
+    const bool haveStyle = std::any_of(_fonts.begin(), _fonts.end(),
+                                       [&](const BakedFont& baked) { return baked.bold == bold; });
     const BakedFont* best = nullptr;
     for (const BakedFont& baked : _fonts) {
         if (haveStyle && baked.bold != bold) continue;

@@ -177,8 +177,8 @@ void SceneRenderer::DrawParticles(World& world) {
         if (!ball) ball = &PrimitiveMesh(ParticleShape());
         const ParticleBurstSettings& settings = burst->Settings();
         for (const Particle& particle : burst->Particles()) {
-            const glm::mat4 model =
-                glm::scale(glm::translate(glm::mat4(1.0f), particle.position), glm::vec3(settings.size));
+            const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), particle.position),
+                                               glm::vec3(settings.size));
             DrawMesh(*ball, model, settings.color);
         }
     }

@@ -51,20 +51,33 @@ Key SdlEventPump::KeyFromSdl(int sdlKeycode) {
     if (sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (sdlKeycode - SDLK_F1));
     switch (sdlKeycode) {
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -87,8 +100,10 @@ bool SdlEventPump::Pump(World& world) {
                 {
                     const glm::vec2 at = ScreenOf(window).WindowToLogical(
                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                    if (event.type == SDL_MOUSEBUTTONDOWN) source->PushPointerDown(at);
-                    else source->PushPointerUp(at);
+                    if (event.type == SDL_MOUSEBUTTONDOWN)
+                        source->PushPointerDown(at);
+                    else
+                        source->PushPointerUp(at);
                 }
                 break;
             case SDL_MOUSEMOTION:

@@ -31,9 +31,9 @@ private:
     ManualInputSource* Source(World& world);
 
     DesktopWindow* _window;
-    Input* _input = nullptr;              // the input our source was added to
-    ManualInputSource* _source = nullptr; // owned by _input
-    long long _fingerId = -1;             // the finger that drives the pointer; -1: none
+    Input* _input = nullptr;               // the input our source was added to
+    ManualInputSource* _source = nullptr;  // owned by _input
+    long long _fingerId = -1;              // the finger that drives the pointer; -1: none
 };
 
 }  // namespace engine

@@ -24,16 +24,11 @@ SpriteLook Bands(std::vector<int> colours, bool vertical) {
 
 const std::vector<SpriteLook>& Flags() {
     static const std::vector<SpriteLook> flags = {
-        Bands({0x002395, 0xFFFFFF, 0xED2939}, true),
-        Bands({0x000000, 0xDD0000, 0xFFCE00}, false),
-        Bands({0x009246, 0xFFFFFF, 0xCE2B37}, true),
-        Bands({0xAE1C28, 0xFFFFFF, 0x21468B}, false),
-        Bands({0x0057B7, 0xFFD700}, false),
-        Bands({0xFFFFFF, 0xDC143C}, false),
-        Bands({0x169B62, 0xFFFFFF, 0xFF883E}, true),
-        Bands({0xFFFFFF, 0x0039A6, 0xD52B1E}, false),
-        Bands({0x006AA7, 0xFECC00, 0x006AA7}, true),
-        Bands({0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0x3C3B6E}, false),
+        Bands({0x002395, 0xFFFFFF, 0xED2939}, true), Bands({0x000000, 0xDD0000, 0xFFCE00}, false),
+        Bands({0x009246, 0xFFFFFF, 0xCE2B37}, true), Bands({0xAE1C28, 0xFFFFFF, 0x21468B}, false),
+        Bands({0x0057B7, 0xFFD700}, false),          Bands({0xFFFFFF, 0xDC143C}, false),
+        Bands({0x169B62, 0xFFFFFF, 0xFF883E}, true), Bands({0xFFFFFF, 0x0039A6, 0xD52B1E}, false),
+        Bands({0x006AA7, 0xFECC00, 0x006AA7}, true), Bands({0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0x3C3B6E}, false),
     };
     return flags;
 }

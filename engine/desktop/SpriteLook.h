@@ -13,9 +13,9 @@ enum class SpriteShape { Rectangle, RoundedRectangle, Ellipse };
 // of fixed colours (flags). Band colours are multiplied by the image's draw colour.
 struct SpriteLook {
     SpriteShape shape = SpriteShape::Rectangle;
-    float cornerFraction = 0.0f;          // corner radius / shorter side, for rounded rectangles
-    std::vector<glm::vec4> bands;         // top to bottom (or left to right); empty: one colour
-    bool verticalBands = false;           // true: bands run left to right
+    float cornerFraction = 0.0f;   // corner radius / shorter side, for rounded rectangles
+    std::vector<glm::vec4> bands;  // top to bottom (or left to right); empty: one colour
+    bool verticalBands = false;    // true: bands run left to right
 };
 
 // Known ids: "rounded", "panel", "button" (rounded rectangles), "pill", "circle", "ball",

@@ -52,8 +52,10 @@ private:
 void UiPainter::Paint(ImDrawList& list, const std::vector<Canvas*>& canvases, const LogicalScreen& screen) const {
     for (const Canvas* canvas : canvases) {
         for (const Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            if (const auto* image = dynamic_cast<const Image*>(graphic)) PaintImage(list, *image, screen);
-            else if (const auto* text = dynamic_cast<const Text*>(graphic)) PaintText(list, *text, screen);
+            if (const auto* image = dynamic_cast<const Image*>(graphic))
+                PaintImage(list, *image, screen);
+            else if (const auto* text = dynamic_cast<const Text*>(graphic))
+                PaintText(list, *text, screen);
         }
     }
 }
@@ -112,8 +114,10 @@ void UiPainter::PaintText(ImDrawList& list, const Text& text, const LogicalScree
 
     const float blockHeight = pixelSize * static_cast<float>(lines.size());
     float y = topLeft.y;
-    if (text.VerticalAlign() == TextVerticalAlign::Middle) y = (topLeft.y + bottomRight.y - blockHeight) * 0.5f;
-    else if (text.VerticalAlign() == TextVerticalAlign::Bottom) y = bottomRight.y - blockHeight;
+    if (text.VerticalAlign() == TextVerticalAlign::Middle)
+        y = (topLeft.y + bottomRight.y - blockHeight) * 0.5f;
+    else if (text.VerticalAlign() == TextVerticalAlign::Bottom)
+        y = bottomRight.y - blockHeight;
 
     const ClipScope clip(list, text.ClipRect(), screen);
     const ImU32 imColour = ToImColour(colour);
@@ -122,8 +126,10 @@ void UiPainter::PaintText(ImDrawList& list, const Text& text, const LogicalScree
         const char* end = line.data() + line.size();
         const float width = font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, begin, end).x;
         float x = topLeft.x;
-        if (text.HorizontalAlign() == TextHorizontalAlign::Centre) x = (topLeft.x + bottomRight.x - width) * 0.5f;
-        else if (text.HorizontalAlign() == TextHorizontalAlign::Right) x = bottomRight.x - width;
+        if (text.HorizontalAlign() == TextHorizontalAlign::Centre)
+            x = (topLeft.x + bottomRight.x - width) * 0.5f;
+        else if (text.HorizontalAlign() == TextHorizontalAlign::Right)
+            x = bottomRight.x - width;
         list.AddText(font, pixelSize, ImVec2(std::round(x), std::round(y)), imColour, begin, end);
         y += pixelSize;
     }

@@ -35,7 +35,8 @@ void* Scope::ResolveRaw(TypeId type, bool required) {
 void* Scope::InstanceOf(Registration& registration, TypeId asType) {
     if (!registration.instance) {
         if (registration.creating) {
-            throw ResolutionError(fmt::format("Circular dependency while creating {}", registration.concreteType.Name()));
+            throw ResolutionError(
+                fmt::format("Circular dependency while creating {}", registration.concreteType.Name()));
         }
         registration.creating = true;
         try {

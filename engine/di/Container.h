@@ -35,7 +35,9 @@ public:
 
     // Calls target.Construct(...) with resolved arguments (see Inject.h).
     template <class T>
-    void InjectInto(T& target) { Inject(target, *this); }
+    void InjectInto(T& target) {
+        Inject(target, *this);
+    }
 
     Scope& GetScope() const { return *_scope; }
 
@@ -71,10 +73,14 @@ public:
     Resolver& GetResolver() { return _resolver; }
 
     template <class T>
-    T& Resolve() { return *static_cast<T*>(ResolveRaw(TypeId::Of<T>(), /*required=*/true)); }
+    T& Resolve() {
+        return *static_cast<T*>(ResolveRaw(TypeId::Of<T>(), /*required=*/true));
+    }
 
     template <class T>
-    T* TryResolve() { return static_cast<T*>(ResolveRaw(TypeId::Of<T>(), /*required=*/false)); }
+    T* TryResolve() {
+        return static_cast<T*>(ResolveRaw(TypeId::Of<T>(), /*required=*/false));
+    }
 
     bool IsRegistered(TypeId type) const;
 
@@ -169,10 +175,14 @@ private:
 };
 
 template <class T>
-T& Resolver::Resolve() { return _scope->Resolve<T>(); }
+T& Resolver::Resolve() {
+    return _scope->Resolve<T>();
+}
 
 template <class T>
-T* Resolver::TryResolve() { return _scope->TryResolve<T>(); }
+T* Resolver::TryResolve() {
+    return _scope->TryResolve<T>();
+}
 
 namespace detail {
 template <class Arg>

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <tuple>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 namespace engine::di {
 
@@ -27,7 +27,9 @@ decltype(auto) ResolveArgument(Resolver& resolver);
 // and the container calls it with each parameter resolved. A `Resolver&` parameter receives the
 // resolver of the scope doing the injection.
 template <class T>
-concept Injectable = requires { &T::Construct; };
+concept Injectable = requires {
+    &T::Construct;
+};
 
 template <class T>
 void Inject(T& target, Resolver& resolver) {
@@ -35,7 +37,8 @@ void Inject(T& target, Resolver& resolver) {
         using Arguments = typename detail::ConstructTraits<decltype(&T::Construct)>::Arguments;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             target.Construct(detail::ResolveArgument<std::tuple_element_t<I, Arguments>>(resolver)...);
-        }(std::make_index_sequence<std::tuple_size_v<Arguments>>{});
+        }
+        (std::make_index_sequence<std::tuple_size_v<Arguments>>{});
     }
 }
 

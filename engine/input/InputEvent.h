@@ -17,8 +17,12 @@ struct InputEvent {
     Key key = Key::Unknown;    // key events only
     std::string text;          // Text only: UTF-8
 
-    static InputEvent PointerDown(glm::vec2 position) { return {InputEventType::PointerDown, position, Key::Unknown, {}}; }
-    static InputEvent PointerMove(glm::vec2 position) { return {InputEventType::PointerMove, position, Key::Unknown, {}}; }
+    static InputEvent PointerDown(glm::vec2 position) {
+        return {InputEventType::PointerDown, position, Key::Unknown, {}};
+    }
+    static InputEvent PointerMove(glm::vec2 position) {
+        return {InputEventType::PointerMove, position, Key::Unknown, {}};
+    }
     static InputEvent PointerUp(glm::vec2 position) { return {InputEventType::PointerUp, position, Key::Unknown, {}}; }
     static InputEvent KeyDown(Key key) { return {InputEventType::KeyDown, {}, key, {}}; }
     static InputEvent KeyUp(Key key) { return {InputEventType::KeyUp, {}, key, {}}; }

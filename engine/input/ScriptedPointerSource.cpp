@@ -30,9 +30,15 @@ void ScriptedPointerSource::CollectEvents(uint64_t frame, std::vector<InputEvent
     while (due < _entries.size() && _entries[due].frame <= frame) {
         const PointerScriptEntry& entry = _entries[due++];
         switch (entry.action) {
-            case PointerAction::Press: events.push_back(InputEvent::PointerDown(entry.position)); break;
-            case PointerAction::Move: events.push_back(InputEvent::PointerMove(entry.position)); break;
-            case PointerAction::Release: events.push_back(InputEvent::PointerUp(entry.position)); break;
+            case PointerAction::Press:
+                events.push_back(InputEvent::PointerDown(entry.position));
+                break;
+            case PointerAction::Move:
+                events.push_back(InputEvent::PointerMove(entry.position));
+                break;
+            case PointerAction::Release:
+                events.push_back(InputEvent::PointerUp(entry.position));
+                break;
         }
     }
     _entries.erase(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(due));

@@ -32,9 +32,7 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (_body) _body->SetKinematic(kinematic, _mass, _sleepThreshold);
 }
 
-glm::vec3 Rigidbody::LinearVelocity() const {
-    return _body ? _body->LinearVelocity() : _pendingLinearVelocity;
-}
+glm::vec3 Rigidbody::LinearVelocity() const { return _body ? _body->LinearVelocity() : _pendingLinearVelocity; }
 
 void Rigidbody::SetLinearVelocity(const glm::vec3& metersPerSecond) {
     if (_kinematic) return;
@@ -45,9 +43,7 @@ void Rigidbody::SetLinearVelocity(const glm::vec3& metersPerSecond) {
     }
 }
 
-glm::vec3 Rigidbody::AngularVelocity() const {
-    return _body ? _body->AngularVelocity() : _pendingAngularVelocity;
-}
+glm::vec3 Rigidbody::AngularVelocity() const { return _body ? _body->AngularVelocity() : _pendingAngularVelocity; }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
     if (_kinematic) return;
@@ -59,9 +55,7 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
     }
 }
 
-float Rigidbody::Speed() const {
-    return glm::length(LinearVelocity());
-}
+float Rigidbody::Speed() const { return glm::length(LinearVelocity()); }
 
 void Rigidbody::SetLinearDamping(float fractionPerSecond) {
     _linearDamping = std::clamp(fractionPerSecond, 0.0f, 1.0f);
@@ -83,9 +77,7 @@ void Rigidbody::SetSleepThreshold(float energyPerUnitMass) {
     if (_body) _body->SetSleepThreshold(_sleepThreshold);
 }
 
-bool Rigidbody::IsSleeping() const {
-    return _body && _body->IsSleeping();
-}
+bool Rigidbody::IsSleeping() const { return _body && _body->IsSleeping(); }
 
 void Rigidbody::AddForce(const glm::vec3& newtons) {
     if (_kinematic) return;

@@ -13,8 +13,7 @@ namespace engine {
 // and the temporary file is renamed over the target. The folder must already exist.
 // Returns false on any failure; the old file is then untouched, the temporary file is
 // removed, and *error (when given) receives a readable reason.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
-                         std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
 
 // The whole file as bytes, or nothing (with *error set when given) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);

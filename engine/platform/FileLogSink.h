@@ -29,8 +29,7 @@ public:
     void Write(LogLevel level, std::string_view message) override;
 
     // One line as written, without the line break.
-    static std::string FormatLine(std::chrono::system_clock::time_point time, LogLevel level,
-                                  std::string_view message);
+    static std::string FormatLine(std::chrono::system_clock::time_point time, LogLevel level, std::string_view message);
 
 private:
     struct FileCloser {

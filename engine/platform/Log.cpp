@@ -7,9 +7,12 @@ namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,8 +35,8 @@ void Write(LogLevel level, std::string_view message) {
     Logger& logger = GetLogger();
     std::lock_guard lock(logger.mutex);
     if (logger.stderrEnabled) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
-                     LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
+                     static_cast<int>(message.size()), message.data());
     }
     for (ILogSink* sink : logger.sinks) sink->Write(level, message);
 }

@@ -114,9 +114,10 @@ void Settings::Load() {
         corruptPath += ".corrupt";
         std::filesystem::rename(path, corruptPath, code);
         if (code) {
-            Log::Error(fmt::format("The settings file \"{}\" is corrupt and could not be moved aside ({}); "
-                                   "starting with empty settings",
-                                   path.string(), code.message()));
+            Log::Error(
+                fmt::format("The settings file \"{}\" is corrupt and could not be moved aside ({}); "
+                            "starting with empty settings",
+                            path.string(), code.message()));
         } else {
             Log::Error(fmt::format("The settings file \"{}\" is corrupt; kept as \"{}\", starting with empty settings",
                                    path.string(), corruptPath.string()));

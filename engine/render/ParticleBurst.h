@@ -17,13 +17,13 @@ struct Particle {
 };
 
 struct ParticleBurstSettings {
-    int count = 24;                   // particles per Play, 0 to 10000
-    float lifetimeSeconds = 0.8f;     // every particle lives this long
-    float speed = 3.0f;               // the fastest particle; the slowest goes half as fast
-    glm::vec4 color{1.0f};            // RGBA 0 to 1
-    float size = 0.15f;               // world units across, for the renderer
+    int count = 24;                // particles per Play, 0 to 10000
+    float lifetimeSeconds = 0.8f;  // every particle lives this long
+    float speed = 3.0f;            // the fastest particle; the slowest goes half as fast
+    glm::vec4 color{1.0f};         // RGBA 0 to 1
+    float size = 0.15f;            // world units across, for the renderer
     glm::vec3 gravity{0.0f, -4.0f, 0.0f};
-    uint64_t seed = 1;                // the same seed gives the same bursts
+    uint64_t seed = 1;  // the same seed gives the same bursts
 };
 
 // A one-shot burst of small particles from its object's position, flying out in all

@@ -147,7 +147,8 @@ MeshData GenerateMesh(const MeshShape& shape) {
             Disc(builder, -height * 0.5f, radius, -1.0f, segments);
             break;
         case PrimitiveType::Cone: {
-            glm::vec2 slope = height > 0.0f || radius > 0.0f ? glm::normalize(glm::vec2(height, radius)) : glm::vec2(1, 0);
+            glm::vec2 slope = height > 0.0f || radius > 0.0f ? glm::normalize(glm::vec2(height, radius))
+                                                             : glm::vec2(1, 0);
             Lathe(builder, {{radius, -height * 0.5f, slope}, {0.0f, height * 0.5f, slope}}, segments);
             Disc(builder, -height * 0.5f, radius, -1.0f, segments);
             break;

@@ -95,9 +95,8 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    AttachComponent(std::move(component), [](Component& c, di::Resolver& resolver) {
-        di::Inject(static_cast<T&>(c), resolver);
-    });
+    AttachComponent(std::move(component),
+                    [](Component& c, di::Resolver& resolver) { di::Inject(static_cast<T&>(c), resolver); });
     return result;
 }
 

@@ -65,4 +65,3 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
 }
 
 }  // namespace engine
-

@@ -133,8 +133,8 @@ void World::FlushDestroyed() {
             GameObject* object = handle.Get();
             if (!object) continue;
             TearDownSubtree(*object);
-            std::unique_ptr<GameObject> owned =
-                object->_parent ? object->_parent->DetachChild(*object) : object->_scene->DetachRoot(*object);
+            std::unique_ptr<GameObject> owned = object->_parent ? object->_parent->DetachChild(*object)
+                                                                : object->_scene->DetachRoot(*object);
             owned.reset();
         }
     }
@@ -161,8 +161,6 @@ void World::TearDownComponent(Component& component) {
     if (found != _liveComponents.end()) *found = nullptr;
 }
 
-void World::CompactLiveList() {
-    std::erase(_liveComponents, nullptr);
-}
+void World::CompactLiveList() { std::erase(_liveComponents, nullptr); }
 
 }  // namespace engine

@@ -19,12 +19,8 @@ std::unordered_set<void*>& DetachedFrames() {
 // suspends) or when DestroyDetachedTasks destroys it.
 struct DetachedRoutine {
     struct promise_type {
-        promise_type() {
-            DetachedFrames().insert(std::coroutine_handle<promise_type>::from_promise(*this).address());
-        }
-        ~promise_type() {
-            DetachedFrames().erase(std::coroutine_handle<promise_type>::from_promise(*this).address());
-        }
+        promise_type() { DetachedFrames().insert(std::coroutine_handle<promise_type>::from_promise(*this).address()); }
+        ~promise_type() { DetachedFrames().erase(std::coroutine_handle<promise_type>::from_promise(*this).address()); }
         DetachedRoutine get_return_object() noexcept { return {}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }

@@ -29,8 +29,7 @@ bool ManualBackgroundExecutor::RunNext() {
 }
 
 void ManualBackgroundExecutor::RunAll() {
-    while (RunNext()) {
-    }
+    while (RunNext()) {}
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ void RoutineOwner::StopAll() {
 }
 
 size_t RoutineOwner::RunningCount() const {
-    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
-                                             [](const Task<void>& kept) { return !kept.IsDone(); }));
+    return static_cast<size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const Task<void>& kept) { return !kept.IsDone(); }));
 }
 
 }  // namespace engine

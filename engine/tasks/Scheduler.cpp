@@ -10,9 +10,7 @@ namespace engine {
 Scheduler::Wait::Wait(Scheduler& scheduler, std::shared_ptr<WaitEntry> entry)
     : _scheduler(&scheduler), _entry(std::move(entry)) {}
 
-bool Scheduler::Wait::await_ready() {
-    return _entry->kind == WaitKind::Predicate && _entry->predicate();
-}
+bool Scheduler::Wait::await_ready() { return _entry->kind == WaitKind::Predicate && _entry->predicate(); }
 
 void Scheduler::Wait::await_suspend(std::coroutine_handle<> awaiting) {
     _guard.Arm(_entry, awaiting);
@@ -28,8 +26,7 @@ Scheduler::Scheduler(const Time& time) : _time(time), _posts(std::make_shared<de
 // Waiting frames belong to their tasks; their awaiters only ever touch the shared entries.
 Scheduler::~Scheduler() = default;
 
-Scheduler::Wait Scheduler::MakeWait(WaitKind kind, int frames, double seconds,
-                                    std::function<bool()> predicate) {
+Scheduler::Wait Scheduler::MakeWait(WaitKind kind, int frames, double seconds, std::function<bool()> predicate) {
     auto entry = std::make_shared<WaitEntry>();
     entry->kind = kind;
     entry->framesLeft = frames;
@@ -53,26 +50,26 @@ Scheduler::Wait Scheduler::WaitUntil(std::function<bool()> predicate, double pol
 
 bool Scheduler::AdvanceAndCheckDue(WaitEntry& entry) {
     switch (entry.kind) {
-    case WaitKind::Frames:
-        return --entry.framesLeft <= 0;
-    case WaitKind::GameTime:
-        entry.elapsedSeconds += _time.DeltaTime();
-        return entry.elapsedSeconds >= entry.targetSeconds;
-    case WaitKind::RealTime:
-        entry.elapsedSeconds += _time.UnscaledDeltaTime();
-        return entry.elapsedSeconds >= entry.targetSeconds;
-    case WaitKind::Predicate:
-        if (entry.targetSeconds > 0.0) {
+        case WaitKind::Frames:
+            return --entry.framesLeft <= 0;
+        case WaitKind::GameTime:
+            entry.elapsedSeconds += _time.DeltaTime();
+            return entry.elapsedSeconds >= entry.targetSeconds;
+        case WaitKind::RealTime:
             entry.elapsedSeconds += _time.UnscaledDeltaTime();
-            if (entry.elapsedSeconds < entry.targetSeconds) return false;
-            entry.elapsedSeconds = 0.0;
-        }
-        try {
-            return entry.predicate();
-        } catch (...) {
-            entry.error = std::current_exception();
-            return true;
-        }
+            return entry.elapsedSeconds >= entry.targetSeconds;
+        case WaitKind::Predicate:
+            if (entry.targetSeconds > 0.0) {
+                entry.elapsedSeconds += _time.UnscaledDeltaTime();
+                if (entry.elapsedSeconds < entry.targetSeconds) return false;
+                entry.elapsedSeconds = 0.0;
+            }
+            try {
+                return entry.predicate();
+            } catch (...) {
+                entry.error = std::current_exception();
+                return true;
+            }
     }
     return false;
 }
@@ -103,8 +100,8 @@ void Scheduler::Tick() {
 void Scheduler::Post(std::function<void()> job) { _posts->Push(std::move(job)); }
 
 size_t Scheduler::WaitingCount() const {
-    return static_cast<size_t>(std::count_if(_waiting.begin(), _waiting.end(),
-                                             [](const std::shared_ptr<WaitEntry>& entry) { return entry->IsPending(); }));
+    return static_cast<size_t>(std::count_if(
+        _waiting.begin(), _waiting.end(), [](const std::shared_ptr<WaitEntry>& entry) { return entry->IsPending(); }));
 }
 
 }  // namespace engine

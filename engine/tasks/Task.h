@@ -46,7 +46,9 @@ public:
     Task<T> get_return_object() noexcept;
     void unhandled_exception() noexcept { _outcome.SetException(std::current_exception()); }
     template <class U>
-    void return_value(U&& value) { _outcome.SetValue(std::forward<U>(value)); }
+    void return_value(U&& value) {
+        _outcome.SetValue(std::forward<U>(value));
+    }
 
     Outcome<T> _outcome;
 };

@@ -15,8 +15,6 @@ void Time::Advance(double realDeltaSeconds) {
 
 void Time::SetTimeScale(float scale) { _timeScale = scale > 0.0f ? scale : 0.0f; }
 
-void Time::SetTargetFrameRate(int framesPerSecond) {
-    _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
-}
+void Time::SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1; }
 
 }  // namespace engine

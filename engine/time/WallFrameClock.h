@@ -14,8 +14,7 @@ class WallFrameClock final : public IFrameClock {
 public:
     static constexpr double DEFAULT_MAX_DELTA_SECONDS = 0.25;
 
-    explicit WallFrameClock(double maxDeltaSeconds = DEFAULT_MAX_DELTA_SECONDS)
-        : _maxDeltaSeconds(maxDeltaSeconds) {}
+    explicit WallFrameClock(double maxDeltaSeconds = DEFAULT_MAX_DELTA_SECONDS) : _maxDeltaSeconds(maxDeltaSeconds) {}
 
     double NextFrameDelta() override;
 

@@ -21,10 +21,12 @@ void TweenRunner::Tick(float gameDeltaSeconds, float realDeltaSeconds) {
     _pool->Tick(Delta(gameDeltaSeconds), Delta(realDeltaSeconds));
 }
 
-TweenHandle TweenRunner::Add(std::unique_ptr<detail::TweenCore> core) { return TweenHandle(_pool, _pool->Add(std::move(core))); }
+TweenHandle TweenRunner::Add(std::unique_ptr<detail::TweenCore> core) {
+    return TweenHandle(_pool, _pool->Add(std::move(core)));
+}
 
-TweenHandle TweenRunner::Angle(std::function<float()> getter, std::function<void(const float&)> setter, float endDegrees,
-                               float durationSeconds) {
+TweenHandle TweenRunner::Angle(std::function<float()> getter, std::function<void(const float&)> setter,
+                               float endDegrees, float durationSeconds) {
     return Add(std::make_unique<detail::AngleTween>(std::move(getter), std::move(setter), endDegrees, durationSeconds));
 }
 
@@ -41,8 +43,8 @@ TweenHandle TweenRunner::Move(Transform& transform, const glm::vec3& end, float 
 
 TweenHandle TweenRunner::MoveLocal(Transform& transform, const glm::vec3& end, float durationSeconds) {
     Transform* t = &transform;
-    return To<glm::vec3>([t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); },
-                         end, durationSeconds)
+    return To<glm::vec3>([t] { return t->LocalPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); }, end,
+                         durationSeconds)
         .SetTarget(transform.Owner());
 }
 
@@ -72,8 +74,8 @@ TweenHandle TweenRunner::RotateLocal(Transform& transform, const glm::vec3& endE
 TweenHandle TweenRunner::PunchScale(Transform& transform, const glm::vec3& punch, float durationSeconds, int vibrato,
                                     float elasticity) {
     Transform* t = &transform;
-    return Punch<glm::vec3>([t] { return t->LocalScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); },
-                            punch, durationSeconds, vibrato, elasticity)
+    return Punch<glm::vec3>([t] { return t->LocalScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); }, punch,
+                            durationSeconds, vibrato, elasticity)
         .SetTarget(transform.Owner());
 }
 

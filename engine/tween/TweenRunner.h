@@ -68,8 +68,8 @@ public:
     TweenHandle Punch(std::type_identity_t<std::function<T()>> getter,
                       std::type_identity_t<std::function<void(const T&)>> setter, T punch, float durationSeconds,
                       int vibrato = 10, float elasticity = 1.0f) {
-        return Add(std::make_unique<detail::PunchTween<T>>(std::move(getter), std::move(setter), punch,
-                                                            durationSeconds, vibrato, elasticity));
+        return Add(std::make_unique<detail::PunchTween<T>>(std::move(getter), std::move(setter), punch, durationSeconds,
+                                                           vibrato, elasticity));
     }
 
     // World position.

@@ -8,9 +8,9 @@ class GameObject;
 
 // The combined effect of every enabled CanvasGroup on an object and its ancestors.
 struct CanvasGroupState {
-    float alpha = 1.0f;         // product of the groups' alphas
-    bool interactable = true;   // false when any group is not interactable
-    bool blocksRaycasts = true; // false when any group lets the pointer through
+    float alpha = 1.0f;          // product of the groups' alphas
+    bool interactable = true;    // false when any group is not interactable
+    bool blocksRaycasts = true;  // false when any group lets the pointer through
 };
 
 // Settings for a whole branch of widgets: an opacity that multiplies the colours of every graphic

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const {
-    return _interactable && CanvasGroup::Resolve(GetGameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::Resolve(GetGameObject()).interactable; }
 
 Graphic* Selectable::TargetGraphic() const { return _targetGraphic.Get(); }
 

@@ -88,7 +88,8 @@ InputField& MakeInputField(Parent parent, std::string name, const Layout& layout
     field.SetCharacterLimit(style.characterLimit);
     TextStyle placeholderStyle = style.text;
     placeholderStyle.colour = style.placeholderColour;
-    field.SetPlaceholder(&MakeText(object, "Placeholder", Layout::Fill(style.padding), style.placeholder, placeholderStyle));
+    field.SetPlaceholder(
+        &MakeText(object, "Placeholder", Layout::Fill(style.padding), style.placeholder, placeholderStyle));
     field.SetTextComponent(&MakeText(object, "Text", Layout::Fill(style.padding), {}, style.text));
     return field;
 }

@@ -128,7 +128,7 @@ struct ButtonWidget {
     RectTransform& rect;
     Image& image;  // background, the button's target graphic
     Button& button;
-    Text& label;   // child "Label", filling the button
+    Text& label;  // child "Label", filling the button
 };
 
 struct ScrollViewWidget {

@@ -130,7 +130,8 @@ void UiSystem::EndPress(GameObject* hitObject, glm::vec2 position) {
     if (dragged) {
         Deliver<IEndDragHandler>(dragObject, [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     } else if (clickObject && FindHandlerObject<IPointerClickHandler>(hitObject) == clickObject) {
-        Deliver<IPointerClickHandler>(clickObject, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        Deliver<IPointerClickHandler>(clickObject,
+                                      [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     }
 }
 

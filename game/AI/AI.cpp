@@ -97,15 +97,14 @@ void AI::Initialize(IScoreManager& scoreManager) {
         engine::Log::Error(fmt::format("Opponent {0} has no state context: it cannot play", CompetitorName));
     }
 
-    _currentBallSkin = (_inventoryItemsContainerSO && _random)
-                           ? _inventoryItemsContainerSO->GetRandomBallItem(*_random)
-                           : nullptr;
+    _currentBallSkin = (_inventoryItemsContainerSO && _random) ? _inventoryItemsContainerSO->GetRandomBallItem(*_random)
+                                                               : nullptr;
     if (!_currentBallSkin) {
         engine::Log::Error(fmt::format(
             "The item catalogue has no ball skin: opponent {0} throws balls with the template's look", CompetitorName));
     } else if (hand) {
-        engine::Handle<engine::GameObject> strikeEffect =
-            character ? character->strikeEffectObject : engine::Handle<engine::GameObject>();
+        engine::Handle<engine::GameObject> strikeEffect = character ? character->strikeEffectObject
+                                                                    : engine::Handle<engine::GameObject>();
         hand->CreateBallModelInHand(_currentBallSkin->BallTemplate, strikeEffect);
     }
 
@@ -162,8 +161,8 @@ void AI::OnLose() {
 }
 
 void AI::OnTieBreakStart(const TieBreakStartArgs& args) {
-    const bool listed = std::find(args.Competitors.begin(), args.Competitors.end(),
-                                  static_cast<IScoreSource*>(this)) != args.Competitors.end();
+    const bool listed = std::find(args.Competitors.begin(), args.Competitors.end(), static_cast<IScoreSource*>(this)) !=
+                        args.Competitors.end();
     if (!listed) return;
     MaxThrowCount += 1;
     // When its own ball completed the tie, the supply that follows that ball's report gives the

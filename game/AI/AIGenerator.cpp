@@ -21,8 +21,8 @@ AI* AIGenerator::CreateAI(const glm::vec3& spawnPosition, int32_t index) {
         return nullptr;
     }
     if (index < 0 || static_cast<size_t>(index) >= _aiTemplates.size()) {
-        engine::Log::Error(fmt::format("AIGenerator has no opponent template {0} (it has {1})", index,
-                                       _aiTemplates.size()));
+        engine::Log::Error(
+            fmt::format("AIGenerator has no opponent template {0} (it has {1})", index, _aiTemplates.size()));
         return nullptr;
     }
     if (!_templateFactory) {

@@ -30,9 +30,9 @@ void AnchorWidget(engine::Component* widget, AI& ai, glm::vec2 screenOffset) {
     if (!widget) return;
     engine::GameObject& object = widget->GetGameObject();
     engine::ScreenAnchor* anchor = object.GetComponent<engine::ScreenAnchor>();
-    if (!anchor) anchor = &object.AddComponent<engine::ScreenAnchor>(engine::Handle<engine::GameObject>(),
-                                                                      AIIngameNameFlagShower::LABEL_WORLD_OFFSET,
-                                                                      screenOffset);
+    if (!anchor)
+        anchor = &object.AddComponent<engine::ScreenAnchor>(engine::Handle<engine::GameObject>(),
+                                                            AIIngameNameFlagShower::LABEL_WORLD_OFFSET, screenOffset);
     anchor->SetTarget(ai.GetGameObject().GetHandle());
 }
 
@@ -90,8 +90,8 @@ void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
 }
 
 void AIIngameNameFlagShower::OnGameplayEnter() {
-    const bool isBonusBoard =
-        _queryService && _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
+    const bool isBonusBoard = _queryService &&
+                              _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
     if (!isBonusBoard) SetLabelsActive(true);
 }
 

@@ -45,8 +45,8 @@ void AIStateContext::Initialize(AI& ai, IAIState& initialState, BoardScorePoints
     _stateFactory = &stateFactory;
     index = laneIndex;
     if (!container) {
-        engine::Log::Error(fmt::format("Opponent on lane {0} has no scoring points to aim at: it throws straight ahead",
-                                       index));
+        engine::Log::Error(
+            fmt::format("Opponent on lane {0} has no scoring points to aim at: it throws straight ahead", index));
     }
     if (!forceReferenceManager) {
         engine::Log::Error(fmt::format("Opponent on lane {0} has no force reference points: it throws at {1}", index,

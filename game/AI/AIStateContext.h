@@ -88,7 +88,7 @@ private:
 
     engine::Handle<AI> _ai;
     IAIState* _currentState = nullptr;
-    std::unique_ptr<IAIState> _ownedState;    // the current state when the context owns it
+    std::unique_ptr<IAIState> _ownedState;  // the current state when the context owns it
     // Owned states that were left, kept until the frame's Update has returned (one of them may
     // still be running the change).
     std::vector<std::unique_ptr<IAIState>> _retiredStates;

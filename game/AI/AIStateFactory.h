@@ -15,8 +15,7 @@ namespace game {
 class AIStateFactory {
 public:
     template <class TState>
-        requires std::is_base_of_v<IAIState, TState>
-    TState& GetState() {
+    requires std::is_base_of_v<IAIState, TState> TState& GetState() {
         std::unique_ptr<IAIState>& slot = _stateCache[std::type_index(typeid(TState))];
         if (!slot) slot = std::make_unique<TState>();
         return static_cast<TState&>(*slot);

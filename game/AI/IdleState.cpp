@@ -11,7 +11,8 @@ void IdleState::Enter(AIStateContext&) { _idleTimer = 0.0f; }
 void IdleState::Update(AIStateContext& context) {
     _idleTimer += context.DeltaTime();
     if (!context.HasBall || _idleTimer <= _maxIdleTime) return;
-    if (AIStateFactory* factory = context.StateFactory()) context.TransitionToState(factory->GetState<ThrowBallState>());
+    if (AIStateFactory* factory = context.StateFactory())
+        context.TransitionToState(factory->GetState<ThrowBallState>());
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 // throw count covers the opponent's whole match.
 class ThrowBallState final : public IAIState {
 public:
-    static constexpr float AIM_TIME = 1.5f;            // game seconds, every throw but the first
+    static constexpr float AIM_TIME = 1.5f;             // game seconds, every throw but the first
     static constexpr float FIRST_AIM_BASE_TIME = 1.0f;  // first throw: this plus the lane index
     // After a throw attempt that found no ball, the state gives up this long after it.
     static constexpr float GIVE_UP_TIME = 2.0f;

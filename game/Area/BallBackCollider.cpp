@@ -8,9 +8,7 @@
 
 namespace game {
 
-void BallBackCollider::ResetBalls() {
-    balls.clear();
-}
+void BallBackCollider::ResetBalls() { balls.clear(); }
 
 bool BallBackCollider::HasPassedOnce(const Ball& ball) const {
     return std::any_of(balls.begin(), balls.end(), [&](const auto& passed) { return passed.Get() == &ball; });

@@ -21,8 +21,6 @@ void BallFallCollider::Update() {
     }
 }
 
-void BallFallCollider::OnDisable() {
-    _fallen.clear();
-}
+void BallFallCollider::OnDisable() { _fallen.clear(); }
 
 }  // namespace game

@@ -14,13 +14,9 @@ namespace game {
 
 Ball::Ball(engine::Handle<engine::GameObject> strikeEffectObject) : strikeEffectObject(strikeEffectObject) {}
 
-engine::GameObject& Ball::SceneObject() {
-    return GetGameObject();
-}
+engine::GameObject& Ball::SceneObject() { return GetGameObject(); }
 
-void Ball::OnCreate() {
-    FindParts();
-}
+void Ball::OnCreate() { FindParts(); }
 
 void Ball::FindParts() const {
     if (_partsFound) return;
@@ -64,13 +60,9 @@ void Ball::ReadyToThrow() {
     body->SetSleepThreshold(_defaultSleepThreshold);
 }
 
-void Ball::DisablePhysics() {
-    SetPhysics(true);
-}
+void Ball::DisablePhysics() { SetPhysics(true); }
 
-void Ball::EnablePhysics() {
-    SetPhysics(false);
-}
+void Ball::EnablePhysics() { SetPhysics(false); }
 
 void Ball::SetPhysics(bool isKinematic) {
     if (engine::Rigidbody* body = GetRB()) body->SetKinematic(isKinematic);

@@ -13,9 +13,7 @@ void BallLifeTimeTrapHandler::OnCreate() {
     _timer = _lifetime;
 }
 
-void BallLifeTimeTrapHandler::OnEnable() {
-    _timer = _lifetime;
-}
+void BallLifeTimeTrapHandler::OnEnable() { _timer = _lifetime; }
 
 void BallLifeTimeTrapHandler::Update() {
     if (!_ball) return;

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void BallThrower::SetBall(Ball* newBall) {
-    ball = engine::Handle<Ball>(newBall);
-}
+void BallThrower::SetBall(Ball* newBall) { ball = engine::Handle<Ball>(newBall); }
 
 void BallThrower::PrepareBallForThrow() {
     Ball* current = ball.Get();

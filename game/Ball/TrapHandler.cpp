@@ -15,9 +15,7 @@ void TrapHandler::OnCreate() {
     _countdown = _timeToDestroy;
 }
 
-void TrapHandler::OnEnable() {
-    _countdown = _timeToDestroy;
-}
+void TrapHandler::OnEnable() { _countdown = _timeToDestroy; }
 
 void TrapHandler::Update() {
     if (!_rigidbody || _rigidbody->Speed() >= STALL_SPEED) {

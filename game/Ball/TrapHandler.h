@@ -24,7 +24,7 @@ public:
     void Update() override;
 
 private:
-    Ball* _ball = nullptr;               // same object: lives as long as the handler
+    Ball* _ball = nullptr;                    // same object: lives as long as the handler
     engine::Rigidbody* _rigidbody = nullptr;  // same object; null when the ball has none
     float _timeToDestroy = TIME_TO_DESTROY;
     float _countdown = TIME_TO_DESTROY;  // seconds left of the current slow stretch

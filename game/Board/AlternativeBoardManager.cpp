@@ -37,8 +37,8 @@ void AlternativeBoardManager::OnCreate() {
 void AlternativeBoardManager::OnDestroy() {
     _eventAggregator->Unsubscribe<AlternateBoardShowroomStatusChangeEvent,
                                   &AlternativeBoardManager::AlternateBoardShowroomStatusChange>(*this);
-    _eventAggregator->Unsubscribe<AlternateBoardStatusChangeEvent,
-                                  &AlternativeBoardManager::AlternateBoardStatusChange>(*this);
+    _eventAggregator
+        ->Unsubscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManager::AlternateBoardStatusChange>(*this);
     _eventAggregator->Unsubscribe<AlternateBoardTryBuyEvent, &AlternativeBoardManager::OnAlternateBoardTryBuy>(*this);
 }
 

@@ -36,9 +36,8 @@ engine::GameObject* BoardCreator::Create(bool isBonusBoard) {
     const TemplateData& entry = list[static_cast<size_t>(index)].templateData;
     const TransformData& placement = entry.transformData;
 
-    engine::GameObject& board =
-        parent->GetScene()->Instantiate(entry.template_, placement.position,
-                                        engine::Transform::FromEulerDegrees(placement.rotation), parent);
+    engine::GameObject& board = parent->GetScene()->Instantiate(
+        entry.template_, placement.position, engine::Transform::FromEulerDegrees(placement.rotation), parent);
     board.SetName(fmt::format("{0}_{1}", kind, index));
     board.GetTransform().SetLocalScale(placement.scale);
     return &board;

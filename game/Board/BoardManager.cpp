@@ -32,9 +32,8 @@ BoardManager::BoardManager(std::shared_ptr<const BoardsSO> boardsData, engine::H
 
 BoardManager::~BoardManager() = default;
 
-void BoardManager::Construct(ForceReferenceManager& forceReferenceManager, RankSystem& rankSystem,
-                             GameFlow& gameFlow, IEventAggregator& eventAggregator, IQueryService& queryService,
-                             ISaveSystem& saveSystem) {
+void BoardManager::Construct(ForceReferenceManager& forceReferenceManager, RankSystem& rankSystem, GameFlow& gameFlow,
+                             IEventAggregator& eventAggregator, IQueryService& queryService, ISaveSystem& saveSystem) {
     _forceReferenceManager = &forceReferenceManager;
     _rankSystem = &rankSystem;
     _gameFlow = &gameFlow;
@@ -55,7 +54,8 @@ void BoardManager::OnEnable() {
     _stateHooks.OnEnter(*_gameFlow, GameStateType::LevelEnd, StateCallback::Bind<&BoardManager::OnLevelEnd>(*this));
     _stateHooks.OnEnter(*_gameFlow, GameStateType::SearchPlayer,
                         StateCallback::Bind<&BoardManager::HideInGameArea>(*this));
-    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer, StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
+    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer,
+                       StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
     _eventAggregator->Subscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this);
     _eventAggregator->Subscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(*this);
 }
@@ -151,8 +151,8 @@ engine::Task<void> BoardManager::BuildBoard() {
 void BoardManager::InitializeScorePointsContainer(engine::GameObject* board, bool isAlternate) {
     if (isAlternate && _alternateLevelSaveData) _alternateLevelSaveData->IsEnabled = true;
 
-    BoardScorePointsContainer* container =
-        board ? board->GetComponentInChildren<BoardScorePointsContainer>(true) : nullptr;
+    BoardScorePointsContainer* container = board ? board->GetComponentInChildren<BoardScorePointsContainer>(true)
+                                                 : nullptr;
     if (board && !container) engine::Log::Error("Board " + board->Name() + " has no BoardScorePointsContainer");
     _boardScorePointsContainer = engine::Handle<BoardScorePointsContainer>(container);
     if (container) container->Initialize(_rankSystem->GetLeagueType());

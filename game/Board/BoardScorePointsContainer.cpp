@@ -75,17 +75,22 @@ LeagueWeights BoardScorePointsContainer::GetWeightsForLeague(LeagueType league) 
     switch (league) {
         case LeagueType::College1:
         case LeagueType::College2:
-        case LeagueType::College3: return INTERMEDIATE_WEIGHTS;
+        case LeagueType::College3:
+            return INTERMEDIATE_WEIGHTS;
         case LeagueType::Professional1:
         case LeagueType::Professional2:
-        case LeagueType::Professional3: return PROFESSIONAL_WEIGHTS;
+        case LeagueType::Professional3:
+            return PROFESSIONAL_WEIGHTS;
         case LeagueType::Expert1:
         case LeagueType::Expert2:
-        case LeagueType::Expert3: return EXPERT_WEIGHTS;
+        case LeagueType::Expert3:
+            return EXPERT_WEIGHTS;
         case LeagueType::Master1:
         case LeagueType::Master2:
-        case LeagueType::Master3: return MASTER_WEIGHTS;
-        default: return BEGINNER_WEIGHTS;
+        case LeagueType::Master3:
+            return MASTER_WEIGHTS;
+        default:
+            return BEGINNER_WEIGHTS;
     }
 }
 

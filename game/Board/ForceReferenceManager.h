@@ -16,7 +16,7 @@ namespace game {
 // A position on the board area with the throw speed that brings a ball there.
 struct ForceReferencePoint {
     engine::Handle<engine::GameObject> referenceTransform;  // its world position counts
-    float forceValue = 0.0f;                                 // metres per second
+    float forceValue = 0.0f;                                // metres per second
 };
 
 // The throw speeds of the opponents: the speed of the reference point nearest to a target.

@@ -44,7 +44,6 @@ public:
     HandlerList<void()> OnStartExecution;
 
 private:
-
     std::vector<CommandStep*> _commands;
     int _currentCommandIndex = -1;  // -1: nothing has run since the last reset
     bool _isExecuting = false;

@@ -52,8 +52,7 @@ int32_t Competitor::ApplyStrikeBonus(int32_t points) {
 
 void Competitor::AddScoreThrough(IScoreManager* scoreManager, int32_t points) {
     if (!scoreManager) {
-        engine::Log::Warning(
-            fmt::format("Result {0} of {1} dropped: no score manager", points, CompetitorName));
+        engine::Log::Warning(fmt::format("Result {0} of {1} dropped: no score manager", points, CompetitorName));
         return;
     }
     const bool doubled = hasStrikeEffect;

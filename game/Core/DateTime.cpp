@@ -58,9 +58,8 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidCivil(int year, int month, int day, int hour, int minute, int second) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-           second >= 0 && second < 60;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
 int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int second) {
@@ -148,11 +147,10 @@ private:
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : _ticks(ClampTicks(ticks)), _kind(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
-    : _kind(kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : _kind(kind) {
     if (!IsValidCivil(year, month, day, hour, minute, second)) {
-        throw std::invalid_argument(fmt::format("not a valid date and time: {}-{}-{} {}:{}:{}", year, month,
-                                                day, hour, minute, second));
+        throw std::invalid_argument(
+            fmt::format("not a valid date and time: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
     }
     _ticks = TicksFromCivil(year, month, day, hour, minute, second);
 }
@@ -250,8 +248,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     const std::optional<char> sign = reader.Peek();
     if (!reader.Accept('+') && !reader.Accept('-')) return std::nullopt;
     int offsetHours = 0, offsetMinutes = 0;
-    if (!reader.Digits(2, offsetHours) || !reader.Accept(':') || !reader.Digits(2, offsetMinutes) ||
-        !reader.AtEnd() || offsetHours > 14 || offsetMinutes >= 60) {
+    if (!reader.Digits(2, offsetHours) || !reader.Accept(':') || !reader.Digits(2, offsetMinutes) || !reader.AtEnd() ||
+        offsetHours > 14 || offsetMinutes >= 60) {
         return std::nullopt;
     }
     const int64_t offsetMinutesTotal = (*sign == '-' ? -1 : 1) * (offsetHours * 60LL + offsetMinutes);

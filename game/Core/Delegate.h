@@ -20,24 +20,19 @@ public:
 
     // A member function of target: Delegate<void(int)>::Bind<&Counter::Add>(counter).
     template <auto Method, class T>
-        requires std::is_member_function_pointer_v<decltype(Method)>
-    static Delegate Bind(T& target) {
-        return Delegate(&target, &CallMember<Method, T>);
-    }
+    requires std::is_member_function_pointer_v<decltype(Method)>
+    static Delegate Bind(T& target) { return Delegate(&target, &CallMember<Method, T>); }
 
     // A free function: Delegate<int(int)>::Bind<&Twice>().
     template <auto Function>
-        requires(!std::is_member_function_pointer_v<decltype(Function)>)
-    static Delegate Bind() {
+    requires(!std::is_member_function_pointer_v<decltype(Function)>) static Delegate Bind() {
         return Delegate(nullptr, &CallFree<Function>);
     }
 
     // A callable object (a lambda held by the caller), bound by reference; the object is the target.
     template <class F>
-        requires std::is_invocable_r_v<R, F&, Args...>
-    static Delegate Bind(F& functor) {
-        return Delegate(&functor, &CallFunctor<F>);
-    }
+    requires std::is_invocable_r_v<R, F&, Args...>
+    static Delegate Bind(F& functor) { return Delegate(&functor, &CallFunctor<F>); }
 
     R operator()(Args... args) const { return _function(_target, std::forward<Args>(args)...); }
 

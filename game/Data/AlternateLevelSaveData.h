@@ -16,8 +16,7 @@ public:
     bool IsAlternateBoardOn() const { return Purchased && IsEnabled; }
 };
 
-BALLGAME_SAVE_RECORD(AlternateLevelSaveData, "AlternateLevelSaveData",
-    BALLGAME_SAVE_FIELD(Purchased),
-    BALLGAME_SAVE_FIELD(IsEnabled))
+BALLGAME_SAVE_RECORD(AlternateLevelSaveData, "AlternateLevelSaveData", BALLGAME_SAVE_FIELD(Purchased),
+                     BALLGAME_SAVE_FIELD(IsEnabled))
 
 }  // namespace game

@@ -22,9 +22,7 @@ public:
     void IncrementBoardIndex();
 };
 
-BALLGAME_SAVE_RECORD(LevelProgressionData, "LevelProgressionData",
-    BALLGAME_SAVE_FIELD(currentRawBoardIndex),
-    BALLGAME_SAVE_FIELD(currentRawBonusBoardIndex),
-    BALLGAME_SAVE_FIELD(isBonusBoardActive))
+BALLGAME_SAVE_RECORD(LevelProgressionData, "LevelProgressionData", BALLGAME_SAVE_FIELD(currentRawBoardIndex),
+                     BALLGAME_SAVE_FIELD(currentRawBonusBoardIndex), BALLGAME_SAVE_FIELD(isBonusBoardActive))
 
 }  // namespace game

@@ -28,7 +28,7 @@ private:
     void* CreateEventInstance(const detail::EventClassInfo& eventClass);
 
     engine::di::Resolver* _container = nullptr;
-    std::vector<void*> _eventCache;                // by event class index; null until first use
+    std::vector<void*> _eventCache;                 // by event class index; null until first use
     std::vector<std::shared_ptr<void>> _ownEvents;  // only without a container
 };
 

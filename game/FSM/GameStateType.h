@@ -18,12 +18,18 @@ enum class GameStateType : int32_t {
 // The value's name as written above ("MainMenu", ...); empty for a value outside the list.
 constexpr std::string_view ToString(GameStateType type) {
     switch (type) {
-        case GameStateType::MainMenu: return "MainMenu";
-        case GameStateType::SearchPlayer: return "SearchPlayer";
-        case GameStateType::Gameplay: return "Gameplay";
-        case GameStateType::LevelEnd: return "LevelEnd";
-        case GameStateType::BonusGameStart: return "BonusGameStart";
-        case GameStateType::BonusLevelEnd: return "BonusLevelEnd";
+        case GameStateType::MainMenu:
+            return "MainMenu";
+        case GameStateType::SearchPlayer:
+            return "SearchPlayer";
+        case GameStateType::Gameplay:
+            return "Gameplay";
+        case GameStateType::LevelEnd:
+            return "LevelEnd";
+        case GameStateType::BonusGameStart:
+            return "BonusGameStart";
+        case GameStateType::BonusLevelEnd:
+            return "BonusLevelEnd";
     }
     return {};
 }

@@ -22,7 +22,8 @@ public:
 
     // Removes every attached callback, the last attached first.
     void DetachAll() {
-        for (auto hook = _hooks.rbegin(); hook != _hooks.rend(); ++hook) (hook->state->*hook->list).Remove(hook->callback);
+        for (auto hook = _hooks.rbegin(); hook != _hooks.rend(); ++hook)
+            (hook->state->*hook->list).Remove(hook->callback);
         _hooks.clear();
     }
 

@@ -26,7 +26,7 @@ namespace game {
 // and changes nothing. A callback that throws stops the change where it is; the exception
 // reaches the caller of ChangeState. Main thread only.
 template <class TKey>
-    requires std::is_enum_v<TKey>
+requires std::is_enum_v<TKey>
 class StateMachine {
 public:
     using ChangeCallback = Delegate<void(TKey previous, TKey current)>;
@@ -52,8 +52,8 @@ public:
 
     void ChangeState(TKey key) {
         if (_isLeaving) {
-            engine::Log::Error(fmt::format("State change to {0} requested while leaving {1} was rejected",
-                                           KeyName(key), KeyName(_currentStateKey)));
+            engine::Log::Error(fmt::format("State change to {0} requested while leaving {1} was rejected", KeyName(key),
+                                           KeyName(_currentStateKey)));
             return;
         }
         State* next = GetState(key);

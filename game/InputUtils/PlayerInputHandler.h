@@ -26,7 +26,7 @@ class InputProvider;
 // The provider is held by handle, so a destroyed provider only stops the input.
 class PlayerInputHandler {
 public:
-    static constexpr float BASE_MIN_SWIPE_RANGE = 100.0f;     // pixels on the reference screen
+    static constexpr float BASE_MIN_SWIPE_RANGE = 100.0f;      // pixels on the reference screen
     static constexpr float REFERENCE_SCREEN_HEIGHT = 1920.0f;  // pixels
     // Depth in front of the main camera at which screen points are mapped to the world.
     static constexpr float AIM_DEPTH = 10.0f;

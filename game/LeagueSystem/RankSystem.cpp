@@ -9,11 +9,10 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 40> BOT_NAMES = {
-    "Alex",   "Bella",  "Carlos", "Dana",   "Eli",    "Fiona",  "Gus",    "Hana",
-    "Ivan",   "Jade",   "Kenji",  "Lena",   "Marco",  "Nora",   "Omar",   "Pia",
-    "Quinn",  "Rosa",   "Sami",   "Tara",   "Umar",   "Vera",   "Wes",    "Xenia",
-    "Yusuf",  "Zoe",    "Bruno",  "Chloe",  "Diego",  "Emma",   "Felix",  "Greta",
-    "Hugo",   "Iris",   "Jonas",  "Kira",   "Liam",   "Maya",   "Nico",   "Olga",
+    "Alex",  "Bella", "Carlos", "Dana",  "Eli",   "Fiona", "Gus",   "Hana",  "Ivan",  "Jade",
+    "Kenji", "Lena",  "Marco",  "Nora",  "Omar",  "Pia",   "Quinn", "Rosa",  "Sami",  "Tara",
+    "Umar",  "Vera",  "Wes",    "Xenia", "Yusuf", "Zoe",   "Bruno", "Chloe", "Diego", "Emma",
+    "Felix", "Greta", "Hugo",   "Iris",  "Jonas", "Kira",  "Liam",  "Maya",  "Nico",  "Olga",
 };
 
 }  // namespace

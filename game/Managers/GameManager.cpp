@@ -27,9 +27,7 @@ void GameManager::OnEnable() {
     _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
 }
 
-void GameManager::OnDisable() {
-    _stateHooks.DetachAll();
-}
+void GameManager::OnDisable() { _stateHooks.DetachAll(); }
 
 void GameManager::Start() {
     GetWorld().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);

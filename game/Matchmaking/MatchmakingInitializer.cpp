@@ -30,9 +30,7 @@ void MatchmakingInitializer::OnEnable() {
                        StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
 }
 
-void MatchmakingInitializer::OnDisable() {
-    _stateHooks.DetachAll();
-}
+void MatchmakingInitializer::OnDisable() { _stateHooks.DetachAll(); }
 
 void MatchmakingInitializer::Update() {
     const engine::Input* input = GetWorld().GetSystem<engine::Input>();

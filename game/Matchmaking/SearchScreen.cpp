@@ -75,16 +75,16 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
 
     // On an object that stays shown, so that names published while the panel is hidden still land.
     logic.AddComponent<MatchmakingPlayerNameListener>(engine::Handle<engine::Text>(&playerName));
-    auto& uiManager = logic.AddComponent<MatchmakingUIManager>(backdrop.GetGameObject().GetHandle(),
-                                                               std::move(opponentHandles),
-                                                               engine::Handle<MatchmakingFiller>(&filler));
+    auto& uiManager = logic.AddComponent<MatchmakingUIManager>(
+        backdrop.GetGameObject().GetHandle(), std::move(opponentHandles), engine::Handle<MatchmakingFiller>(&filler));
     auto& generator = logic.AddComponent<MatchmakingAIGenerator>(aiGenerator, std::move(spawnPoints));
     auto& initializer = logic.AddComponent<MatchmakingInitializer>(engine::Handle<MatchmakingAIGenerator>(&generator),
                                                                    engine::Handle<MatchmakingUIManager>(&uiManager));
 
     backdrop.GetGameObject().SetActive(false);
-    return SearchScreen{canvas,    backdrop.GetGameObject(), fillBar,   opponentNames, playerName,
-                        filler,    uiManager,                generator, initializer};
+    return SearchScreen{
+        canvas,     backdrop.GetGameObject(), fillBar, opponentNames, playerName, filler, uiManager, generator,
+        initializer};
 }
 
 }  // namespace game

@@ -40,8 +40,8 @@ void BallInHandProvider::CreateBallModelInHand(const engine::Prefab& model,
     if (engine::GameObject* previous = _ballModel.Get()) GetWorld().Destroy(*previous);
 
     engine::Transform& handTransform = hand->GetTransform();
-    engine::GameObject& created =
-        hand->GetScene()->Instantiate(model, handTransform.Position(), handTransform.Rotation(), hand);
+    engine::GameObject& created = hand->GetScene()->Instantiate(model, handTransform.Position(),
+                                                                handTransform.Rotation(), hand);
     engine::Transform& modelTransform = created.GetTransform();
     modelTransform.SetLocalPosition(glm::vec3(0.0f));
     modelTransform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

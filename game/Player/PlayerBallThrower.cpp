@@ -46,7 +46,7 @@ void PlayerBallThrower::ThrowBall(const glm::vec3& startPosition, const glm::vec
     engine::Transform& transform = thrown->GetTransform();
     if (mainCamera) {
         const glm::vec3 target = PlayerInputHandler::AimTarget(*mainCamera, startPosition, endPosition, 0.0f,
-                                                                transform.Position().y);
+                                                               transform.Position().y);
         if (glm::length(target - transform.Position()) > 0.0f) transform.LookAt(target);
     }
     thrown->SetVelocity(transform.Forward() * SpeedFor(glm::length(endPosition - startPosition)));

@@ -80,9 +80,12 @@ void PlayerController::SubscribeEvents() {
         _playerInputHandler->SubscribeInputEvents();
         _playerInputHandler->onTouchEnd.Add(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this));
     }
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
-    _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
+                        StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
+    _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay,
+                       StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
+    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu,
+                        StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
     _subscribed = true;
 }
 

@@ -96,7 +96,7 @@ private:
     engine::Handle<engine::Camera> _mainCamera;
     Player* _player = nullptr;  // the player on the same object; set at Initialize
     float _screenHeight;
-    bool _subscribed = false;   // true while the callbacks are attached
+    bool _subscribed = false;  // true while the callbacks are attached
 };
 
 }  // namespace game

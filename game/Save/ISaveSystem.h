@@ -35,10 +35,10 @@ public:
     // the file's record, which becomes the cached object. A missing or unreadable file gives a
     // new T with its defaults, which is not cached. Never null.
     template <SaveRecord T>
-        requires std::default_initializable<T>
-    engine::Task<std::shared_ptr<T>> Load(std::optional<std::string> saveId = {}, bool useCache = true) {
-        engine::Task<std::shared_ptr<void>> load =
-            DoLoad(SaveRecordInfo::Of<T>(), IdOf<T>(std::move(saveId)), useCache);
+    requires std::default_initializable<T> engine::Task<std::shared_ptr<T>> Load(std::optional<std::string> saveId = {},
+                                                                                 bool useCache = true) {
+        engine::Task<std::shared_ptr<void>> load = DoLoad(SaveRecordInfo::Of<T>(), IdOf<T>(std::move(saveId)),
+                                                          useCache);
         std::shared_ptr<void> record = co_await std::move(load);
         co_return std::static_pointer_cast<T>(std::move(record));
     }

@@ -81,8 +81,7 @@ JsonSaveSystem::JsonSaveSystem(const fs::path& persistentDataPath, engine::IBack
     std::error_code error;
     fs::create_directories(_savePath, error);
     if (error) {
-        engine::Log::Error(
-            fmt::format("Failed to create the save folder {}: {}", _savePath.string(), error.message()));
+        engine::Log::Error(fmt::format("Failed to create the save folder {}: {}", _savePath.string(), error.message()));
     }
 }
 
@@ -90,8 +89,7 @@ fs::path JsonSaveSystem::GetSavePath(std::string_view saveId) const {
     return _savePath / (std::string(saveId) + ".json");
 }
 
-engine::Task<bool> JsonSaveSystem::DoSave(const SaveRecordInfo& info, std::shared_ptr<void> data,
-                                          std::string saveId) {
+engine::Task<bool> JsonSaveSystem::DoSave(const SaveRecordInfo& info, std::shared_ptr<void> data, std::string saveId) {
     std::string text;
     try {
         if (!data) throw SaveFormatError("there is no record to save");
@@ -166,8 +164,7 @@ engine::Task<std::shared_ptr<void>> JsonSaveSystem::DoLoad(const SaveRecordInfo&
     if (!record) {
         engine::Log::Error("Failed to load " + saveId + ": " + error);
         if (!read.copyError.empty()) {
-            engine::Log::Error(
-                fmt::format("Failed to keep a copy of the damaged save {}: {}", saveId, read.copyError));
+            engine::Log::Error(fmt::format("Failed to keep a copy of the damaged save {}: {}", saveId, read.copyError));
         }
         if (read.text) {
             engine::Task<void> copy = KeepCorruptCopy(saveId, std::move(*read.text));

@@ -38,8 +38,7 @@ public:
 
 protected:
     engine::Task<bool> DoSave(const SaveRecordInfo& info, std::shared_ptr<void> data, std::string saveId) override;
-    engine::Task<std::shared_ptr<void>> DoLoad(const SaveRecordInfo& info, std::string saveId,
-                                               bool useCache) override;
+    engine::Task<std::shared_ptr<void>> DoLoad(const SaveRecordInfo& info, std::string saveId, bool useCache) override;
     bool DoHasSave(const std::string& saveId) override;
     bool DoDeleteSave(const std::string& saveId) override;
 
@@ -53,9 +52,8 @@ private:
         engine::CompletionSource<bool> finished;
     };
 
-    engine::Task<void> RunWrite(std::type_index type, std::shared_ptr<void> data, std::string saveId,
-                                std::string text, std::shared_ptr<PendingWrite> previous,
-                                std::shared_ptr<PendingWrite> write);
+    engine::Task<void> RunWrite(std::type_index type, std::shared_ptr<void> data, std::string saveId, std::string text,
+                                std::shared_ptr<PendingWrite> previous, std::shared_ptr<PendingWrite> write);
     std::shared_ptr<void> FindCached(const SaveRecordInfo& info, const std::string& saveId) const;
     engine::Task<void> KeepCorruptCopy(std::string saveId, std::string contents);
 

@@ -29,11 +29,10 @@
 // Place the declaration at namespace scope in the namespace of the type (it is found by
 // argument-dependent lookup), after the type is complete.
 
-#define BALLGAME_SAVE_RECORD(Type, typeName, ...)                                             \
-    [[maybe_unused]] constexpr auto BallgameSaveRecordOf(std::type_identity<Type>) {         \
-        using BallgameSaveRecordType = Type;                                                  \
-        return ::game::MakeSaveRecordDeclaration<BallgameSaveRecordType>(typeName __VA_OPT__(, ) \
-                                                                             __VA_ARGS__);   \
+#define BALLGAME_SAVE_RECORD(Type, typeName, ...)                                                              \
+    [[maybe_unused]] constexpr auto BallgameSaveRecordOf(std::type_identity<Type>) {                           \
+        using BallgameSaveRecordType = Type;                                                                   \
+        return ::game::MakeSaveRecordDeclaration<BallgameSaveRecordType>(typeName __VA_OPT__(, ) __VA_ARGS__); \
     }
 
 #define BALLGAME_SAVE_FIELD(member) \
@@ -52,10 +51,10 @@
 #define BALLGAME_SAVE_DETAIL_F7(a, ...) BALLGAME_SAVE_FIELD(a), BALLGAME_SAVE_DETAIL_F6(__VA_ARGS__)
 #define BALLGAME_SAVE_DETAIL_F8(a, ...) BALLGAME_SAVE_FIELD(a), BALLGAME_SAVE_DETAIL_F7(__VA_ARGS__)
 #define BALLGAME_SAVE_DETAIL_PICK(_1, _2, _3, _4, _5, _6, _7, _8, name, ...) name
-#define BALLGAME_SAVE_DETAIL_FIELDS(...)                                                               \
-    BALLGAME_SAVE_DETAIL_PICK(__VA_ARGS__, BALLGAME_SAVE_DETAIL_F8, BALLGAME_SAVE_DETAIL_F7,           \
-                              BALLGAME_SAVE_DETAIL_F6, BALLGAME_SAVE_DETAIL_F5, BALLGAME_SAVE_DETAIL_F4, \
-                              BALLGAME_SAVE_DETAIL_F3, BALLGAME_SAVE_DETAIL_F2, BALLGAME_SAVE_DETAIL_F1) \
+#define BALLGAME_SAVE_DETAIL_FIELDS(...)                                                                              \
+    BALLGAME_SAVE_DETAIL_PICK(__VA_ARGS__, BALLGAME_SAVE_DETAIL_F8, BALLGAME_SAVE_DETAIL_F7, BALLGAME_SAVE_DETAIL_F6, \
+                              BALLGAME_SAVE_DETAIL_F5, BALLGAME_SAVE_DETAIL_F4, BALLGAME_SAVE_DETAIL_F3,              \
+                              BALLGAME_SAVE_DETAIL_F2, BALLGAME_SAVE_DETAIL_F1)                                       \
     (__VA_ARGS__)
 
 namespace game {
@@ -86,7 +85,7 @@ struct SaveRecordDeclaration {
 };
 
 template <class Record, class Value, class Owner>
-    requires std::derived_from<Record, Owner>
+requires std::derived_from<Record, Owner>
 constexpr SaveField<Record, Value> MakeSaveField(std::string_view name, Value Owner::*member) {
     return {name, static_cast<Value Record::*>(member)};
 }
@@ -116,13 +115,15 @@ template <class Record, class... Arguments, class... Fields>
 constexpr auto MakeSaveRecordDeclaration(std::string_view typeName, SaveConstructor<Record, Arguments...> constructor,
                                          Fields... fields) {
     static_assert((!IS_SAVE_CONSTRUCTOR<Fields> && ...), "only one BALLGAME_SAVE_CONSTRUCTOR");
-    return SaveRecordDeclaration<Record, SaveConstructor<Record, Arguments...>, Fields...>{typeName, constructor,
-                                                                                            {fields...}};
+    return SaveRecordDeclaration<Record, SaveConstructor<Record, Arguments...>, Fields...>{
+        typeName, constructor, {fields...}};
 }
 
 // A type with a BALLGAME_SAVE_RECORD declaration.
 template <class T>
-concept SaveRecord = requires { BallgameSaveRecordOf(std::type_identity<T>{}); };
+concept SaveRecord = requires {
+    BallgameSaveRecordOf(std::type_identity<T>{});
+};
 
 template <SaveRecord T>
 constexpr auto SaveDeclarationOf() {

@@ -10,8 +10,6 @@ std::filesystem::path AssetsDirectory() {
     return BALLGAME_ASSETS_DIR;
 }
 
-std::filesystem::path AssetPath(std::string_view fileName) {
-    return AssetsDirectory() / fileName;
-}
+std::filesystem::path AssetPath(std::string_view fileName) { return AssetsDirectory() / fileName; }
 
 }  // namespace game

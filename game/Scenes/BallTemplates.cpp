@@ -6,9 +6,9 @@
 #include "game/Inventory/InventoryItemsContainerSO.h"
 
 #include "engine/di/Container.h"
-#include "engine/platform/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
@@ -25,10 +25,8 @@ struct SkinColor {
 };
 
 const SkinColor SKINS[] = {
-    {"BallSkin_Blue", {0.2f, 0.4f, 0.95f, 1.0f}},
-    {"BallSkin_Green", {0.2f, 0.8f, 0.3f, 1.0f}},
-    {"BallSkin_Purple", {0.6f, 0.25f, 0.85f, 1.0f}},
-    {"BallSkin_Yellow", {0.98f, 0.85f, 0.2f, 1.0f}},
+    {"BallSkin_Blue", {0.2f, 0.4f, 0.95f, 1.0f}},    {"BallSkin_Green", {0.2f, 0.8f, 0.3f, 1.0f}},
+    {"BallSkin_Purple", {0.6f, 0.25f, 0.85f, 1.0f}}, {"BallSkin_Yellow", {0.98f, 0.85f, 0.2f, 1.0f}},
     {"BallSkin_White", {0.95f, 0.95f, 0.95f, 1.0f}},
 };
 

@@ -50,13 +50,15 @@ HoleObjects BuildHole(engine::GameObject& root, const BoardSurface& surface, con
     hole.root->GetTransform().SetLocalPosition(surface.SlopePoint(layout.x, layout.s));
     hole.root->GetTransform().SetLocalRotation(surface.SlopeRotation());
 
-    hole.cup = &AddMeshObject(*hole.root, "Cup", BoardSurface::BuildCup(tuning.holeRadius + CUP_MARGIN, tuning.cupDepth),
-                              material, colors::CUP);
+    hole.cup = &AddMeshObject(*hole.root, "Cup",
+                              BoardSurface::BuildCup(tuning.holeRadius + CUP_MARGIN, tuning.cupDepth), material,
+                              colors::CUP);
 
     hole.trigger = &hole.root->CreateChild("ScoreTrigger");
     hole.trigger->GetTransform().SetLocalPosition({0.0f, -tuning.cupDepth + 0.5f * TRIGGER_HEIGHT, 0.0f});
-    hole.trigger->AddComponent<engine::BoxCollider>(
-                    glm::vec3(1.6f * tuning.holeRadius, TRIGGER_HEIGHT, 1.6f * tuning.holeRadius))
+    hole.trigger
+        ->AddComponent<engine::BoxCollider>(
+            glm::vec3(1.6f * tuning.holeRadius, TRIGGER_HEIGHT, 1.6f * tuning.holeRadius))
         .SetTrigger(true);
 
     hole.ring = &hole.root->CreateChild("Ring");
@@ -98,24 +100,26 @@ BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& 
     // Low walls along both sides: one box over the curve, one along the slope.
     const float halfWidth = 0.5f * surface.Width() + 0.5f * tuning.lane.wallThickness;
     const glm::quat curveTilt = glm::angleAxis(-0.5f * glm::radians(board.inclineDegrees), glm::vec3(1, 0, 0));
-    const glm::vec3 curveMiddle = 0.5f * surface.SlopePoint(0.0f, 0.0f) + glm::vec3(0.0f, 0.5f * board.wallHeight, 0.0f);
+    const glm::vec3 curveMiddle = 0.5f * surface.SlopePoint(0.0f, 0.0f) +
+                                  glm::vec3(0.0f, 0.5f * board.wallHeight, 0.0f);
     const glm::vec3 slopeMiddle = surface.SlopePoint(0.0f, 0.5f * board.slopeLength) +
                                   surface.SlopeNormal() * (0.5f * board.wallHeight);
     for (float side : {-1.0f, 1.0f}) {
         const char* sideName = side < 0.0f ? "Left" : "Right";
+        objects.walls.push_back(
+            &AddWall(root, fmt::format("{}CurveWall", sideName), curveMiddle + glm::vec3(side * halfWidth, 0.0f, 0.0f),
+                     {tuning.lane.wallThickness, board.wallHeight + 0.2f, surface.SlopePoint(0, 0).z + 0.1f}, curveTilt,
+                     material));
         objects.walls.push_back(&AddWall(
-            root, fmt::format("{}CurveWall", sideName), curveMiddle + glm::vec3(side * halfWidth, 0.0f, 0.0f),
-            {tuning.lane.wallThickness, board.wallHeight + 0.2f, surface.SlopePoint(0, 0).z + 0.1f}, curveTilt, material));
-        objects.walls.push_back(&AddWall(root, fmt::format("{}SlopeWall", sideName),
-                                         slopeMiddle + glm::vec3(side * halfWidth, 0.0f, 0.0f),
-                                         {tuning.lane.wallThickness, board.wallHeight, board.slopeLength},
-                                         surface.SlopeRotation(), material));
+            root, fmt::format("{}SlopeWall", sideName), slopeMiddle + glm::vec3(side * halfWidth, 0.0f, 0.0f),
+            {tuning.lane.wallThickness, board.wallHeight, board.slopeLength}, surface.SlopeRotation(), material));
     }
 
     // Whatever flies over the top edge lands in here.
     engine::GameObject& fall = root.CreateChild("FallBehind");
     fall.GetTransform().SetLocalPosition(surface.TopEdge() + glm::vec3(0.0f, 0.0f, 0.5f * FALL_TRIGGER_SIZE + 0.3f));
-    fall.AddComponent<engine::BoxCollider>(glm::vec3(surface.Width() + 4.0f, 2.0f * FALL_TRIGGER_SIZE, FALL_TRIGGER_SIZE))
+    fall.AddComponent<engine::BoxCollider>(
+            glm::vec3(surface.Width() + 4.0f, 2.0f * FALL_TRIGGER_SIZE, FALL_TRIGGER_SIZE))
         .SetTrigger(true);
     objects.fallTriggers.push_back(&fall);
 

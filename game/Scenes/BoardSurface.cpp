@@ -56,9 +56,7 @@ glm::vec3 BoardSurface::ProfileNormal(float u) const {
     return {0.0f, std::cos(angle), -std::sin(angle)};
 }
 
-glm::vec3 BoardSurface::SlopePoint(float x, float s) const {
-    return ProfilePoint(x, _curveLength + s);
-}
+glm::vec3 BoardSurface::SlopePoint(float x, float s) const { return ProfilePoint(x, _curveLength + s); }
 
 float BoardSurface::GridCell(const std::vector<SurfaceHole>& holes) const {
     float cell = std::max(_tuning.cellSize, MIN_CELL);
@@ -90,8 +88,7 @@ engine::MeshData BoardSurface::BuildMesh(const std::vector<SurfaceHole>& holes) 
     const std::vector<float> rowsU = RowPositions(cell);
     const std::vector<float> columnsX = ColumnPositions(cell);
     std::vector<CellDisk> disks;
-    for (const SurfaceHole& hole : holes)
-        disks.push_back({{hole.x, _curveLength + hole.s}, hole.radius});
+    for (const SurfaceHole& hole : holes) disks.push_back({{hole.x, _curveLength + hole.s}, hole.radius});
 
     engine::MeshData mesh;
     // Vertices are shared by their exact plane coordinates: neighbouring cells compute the points

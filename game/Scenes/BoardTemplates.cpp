@@ -44,11 +44,9 @@ constexpr float LABEL_GAP_BELOW_RIM = 0.2f;
 
 // What every hole and collectible pays, written beside it on the screen.
 void AddValueLabel(engine::Canvas& canvas, engine::GameObject& anchorPoint, int32_t value) {
-    engine::Text& label = engine::ui::MakeText(canvas, anchorPoint.Name() + "Label",
-                                               engine::ui::Layout::Centered(VALUE_LABEL_SIZE), std::to_string(value),
-                                               engine::ui::TextStyle()
-                                                   .WithSize(VALUE_LABEL_TEXT_SIZE)
-                                                   .WithColour(VALUE_LABEL_COLOUR));
+    engine::Text& label = engine::ui::MakeText(
+        canvas, anchorPoint.Name() + "Label", engine::ui::Layout::Centered(VALUE_LABEL_SIZE), std::to_string(value),
+        engine::ui::TextStyle().WithSize(VALUE_LABEL_TEXT_SIZE).WithColour(VALUE_LABEL_COLOUR));
     label.GetGameObject().AddComponent<engine::ScreenAnchor>(anchorPoint.GetHandle());
 }
 
@@ -94,9 +92,7 @@ engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& 
     return {layout.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
 }
 
-glm::vec3 BoardPosition(const IngameTuning& tuning) {
-    return {0.0f, 0.0f, tuning.lane.length};
-}
+glm::vec3 BoardPosition(const IngameTuning& tuning) { return {0.0f, 0.0f, tuning.lane.length}; }
 
 std::shared_ptr<BoardsSO> MakeBoardsSO(const IngameTuning& tuning, const BoardCatalog& catalog) {
     auto boards = std::make_shared<BoardsSO>();

@@ -14,9 +14,7 @@ constexpr double TWO_PI = glm::two_pi<double>();
 constexpr double MIN_SAMPLE_GAP = TWO_PI / CellTriangulator::SAMPLES_PER_CIRCLE / 3.0;  // radians
 constexpr double AREA_EPSILON = 1e-12;
 
-double Cross(const glm::dvec2& a, const glm::dvec2& b) {
-    return a.x * b.y - a.y * b.x;
-}
+double Cross(const glm::dvec2& a, const glm::dvec2& b) { return a.x * b.y - a.y * b.x; }
 
 // What is left of the cell so far: closed loops of directed edges, the region on their left.
 class Region {
@@ -133,9 +131,8 @@ void Region::ClipOutside(const CellDisk& disk) {
         }
         chain.push_back(to);
         const glm::dvec2 direction = b - a;
-        std::sort(chain.begin() + 1, chain.end() - 1, [&](int l, int r) {
-            return glm::dot(Point(l) - a, direction) < glm::dot(Point(r) - a, direction);
-        });
+        std::sort(chain.begin() + 1, chain.end() - 1,
+                  [&](int l, int r) { return glm::dot(Point(l) - a, direction) < glm::dot(Point(r) - a, direction); });
         for (size_t i = 0; i + 1 < chain.size(); ++i) {
             if (chain[i] == chain[i + 1]) continue;
             if (!Inside(0.5 * (Point(chain[i]) + Point(chain[i + 1])), disk)) kept.emplace_back(chain[i], chain[i + 1]);
@@ -171,8 +168,12 @@ void Region::ClipOutside(const CellDisk& disk) {
         if (!nearCrossing && !NearEdge(sample)) arc.push_back({angle, -1, sample, false});
     }
     std::sort(arc.begin(), arc.end(), [](const ArcPoint& l, const ArcPoint& r) { return l.angle < r.angle; });
-    auto entering = [&](int index) { return ins[static_cast<size_t>(index)] > 0 && outs[static_cast<size_t>(index)] == 0; };
-    auto leaving = [&](int index) { return outs[static_cast<size_t>(index)] > 0 && ins[static_cast<size_t>(index)] == 0; };
+    auto entering = [&](int index) {
+        return ins[static_cast<size_t>(index)] > 0 && outs[static_cast<size_t>(index)] == 0;
+    };
+    auto leaving = [&](int index) {
+        return outs[static_cast<size_t>(index)] > 0 && ins[static_cast<size_t>(index)] == 0;
+    };
     const size_t n = arc.size();
     for (size_t start = 0; start < n; ++start) {
         if (!arc[start].crossing || !entering(arc[start].index)) continue;

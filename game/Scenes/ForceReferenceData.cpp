@@ -11,9 +11,7 @@ namespace game {
 namespace {
 
 // Three decimals keep the file readable and diffs small.
-double Rounded(float value) {
-    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
-}
+double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -45,9 +43,10 @@ void ForceReferenceData::Save(const std::filesystem::path& file) const {
     root["gridSpacing"] = Rounded(gridSpacing);
     nlohmann::json points = nlohmann::json::array();
     for (const ForceReferenceEntry& entry : this->points) {
-        points.push_back({{"position", {Rounded(entry.position.x), Rounded(entry.position.y), Rounded(entry.position.z)}},
-                          {"laneSpeeds", {Rounded(entry.laneSpeeds[0]), Rounded(entry.laneSpeeds[1])}},
-                          {"forceValue", Rounded(entry.forceValue)}});
+        points.push_back(
+            {{"position", {Rounded(entry.position.x), Rounded(entry.position.y), Rounded(entry.position.z)}},
+             {"laneSpeeds", {Rounded(entry.laneSpeeds[0]), Rounded(entry.laneSpeeds[1])}},
+             {"forceValue", Rounded(entry.forceValue)}});
     }
     root["points"] = std::move(points);
     std::ofstream stream(file);

@@ -1,16 +1,16 @@
 #include "game/Scenes/GameScenes.h"
 
-#include "game/Scopes/Bootstrap.h"
-#include "game/Scopes/SceneLoader.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
-#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
-#include "game/UI/UiScenePanels.h"
+#include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
+#include "game/Scopes/SceneLoader.h"
+#include "game/UI/UiScenePanels.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -36,9 +36,8 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     engine::Image& loadingScreen = engine::ui::MakeImage(canvas, "LoadingScreen", Layout::Fill(), LOADING_BACKGROUND);
     engine::ui::MakeText(loadingScreen, "Title", Layout::Centered({900, 200}, {0, 200}), "BALL ROLL",
                          engine::ui::TextStyle().WithSize(120.0f));
-    engine::Slider& progressBar = engine::ui::MakeSlider(loadingScreen, "ProgressBar",
-                                                         Layout::Centered({800, 48}, {0, -200}), LOADING_BAR_BACK,
-                                                         LOADING_BAR_FILL);
+    engine::Slider& progressBar = engine::ui::MakeSlider(
+        loadingScreen, "ProgressBar", Layout::Centered({800, 48}, {0, -200}), LOADING_BAR_BACK, LOADING_BAR_FILL);
     loadingScreen.GetGameObject().SetActive(false);
 
     scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);
@@ -47,8 +46,9 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     league.AddComponent<RankSystem>();
     league.AddComponent<RankDataManager>();
     league.AddComponent<RankDataLeagueTypeMapper>();
-    scene.CreateObject("Bootstrap").AddComponent<Bootstrap>(
-        engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()), engine::Handle<engine::Slider>(&progressBar));
+    scene.CreateObject("Bootstrap")
+        .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()),
+                                 engine::Handle<engine::Slider>(&progressBar));
 
     context.parentScope = &engineScope;
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
@@ -56,9 +56,7 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 
 void BuildNothing(engine::Scene&) {}
 
-void BuildUi(engine::Scene& scene) {
-    BuildUiScene(scene);
-}
+void BuildUi(engine::Scene& scene) { BuildUiScene(scene); }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
 template <class ScopeComponent, void (*BuildContent)(engine::Scene&)>
@@ -91,11 +89,9 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
                                BuildFirstScene(context, engineScope, dataAssets);
                            }});
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
-    sceneManager.Register({SceneLoader::GAME_SCENE,
-                           [content = IngameContent::Shared()](engine::SceneContext& context) {
-                               BuildIngame(context, content);
-                           },
-                           4});
+    sceneManager.Register(
+        {SceneLoader::GAME_SCENE,
+         [content = IngameContent::Shared()](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
     sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
 }
 

@@ -11,35 +11,35 @@
 #include "game/Data/BoardsSO.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/FSM/GameFlow.h"
-#include "game/Player/CharacterDataContainer.h"
-#include "game/Query/IQueryService.h"
-#include "game/Save/ISaveSystem.h"
-#include "game/LeagueSystem/RankSystem.h"
-#include "game/Scopes/TemplateFactory.h"
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/InputUtils/InputProvider.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/LeagueSystem/RankSystem.h"
 #include "game/Managers/GameManager.h"
 #include "game/Matchmaking/SearchScreen.h"
+#include "game/Player/CharacterDataContainer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
+#include "game/Query/IQueryService.h"
+#include "game/Save/ISaveSystem.h"
 #include "game/Scenes/AssetPaths.h"
-#include "game/Scopes/DataAssetList.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/CharacterTemplates.h"
 #include "game/Scenes/LaneContent.h"
 #include "game/Scenes/LaneGeometry.h"
 #include "game/Scenes/SceneColors.h"
+#include "game/Scopes/DataAssetList.h"
+#include "game/Scopes/TemplateFactory.h"
 #include "game/Score/LevelEndCompetitorWinManager.h"
 #include "game/Score/ScoreManager.h"
 #include "game/Wallet/CurrencyDataSO.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
-#include "engine/camera/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -200,7 +200,8 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
     result.player = player.player;
 
     result.scoreManager = &managers.AddComponent<ScoreManager>();
-    result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent), HandleOf(inGameArea));
+    result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent),
+                                                               HandleOf(inGameArea));
     AlternativeBoardManager::Settings alternate;
     alternate.boardParent = HandleOf(boardParent);
     alternate.alternateBoardParent = HandleOf(alternateBoardParent);
@@ -217,7 +218,8 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
         HandleOf(*player.player), HandleOf(*result.ballInitializer), &holder.playerBallSkin);
 
     std::vector<engine::ComponentPrefab<AI>> opponents;
-    for (int index = 0; index < OPPONENT_COUNT; ++index) opponents.push_back(MakeOpponentTemplate(OpponentLook(index), tuning));
+    for (int index = 0; index < OPPONENT_COUNT; ++index)
+        opponents.push_back(MakeOpponentTemplate(OpponentLook(index), tuning));
     result.aiGenerator = &managers.AddComponent<AIGenerator>(std::move(opponents));
     result.aiInitializer = &managers.AddComponent<AIInitializer>(HandleOf(*result.boardManager),
                                                                  HandleOf(*result.ballInitializer),

@@ -44,13 +44,13 @@ LaneObjects LaneGeometry::Build(engine::GameObject& root, const IngameTuning& tu
         wall.AddComponent<engine::MeshRenderer>(engine::MeshShape::Box(wallSize), colors::WALL);
         objects.walls.push_back(&wall);
     }
-    engine::GameObject& backWall = AddBox(root, "BackWall", {0.0f, 0.5f * lane.wallHeight, start - 0.5f * lane.wallThickness},
-                                          {lane.width + 2.0f * lane.wallThickness, lane.wallHeight, lane.wallThickness},
-                                          false, material);
+    engine::GameObject& backWall = AddBox(
+        root, "BackWall", {0.0f, 0.5f * lane.wallHeight, start - 0.5f * lane.wallThickness},
+        {lane.width + 2.0f * lane.wallThickness, lane.wallHeight, lane.wallThickness}, false, material);
     objects.walls.push_back(&backWall);
 
-    objects.backTrigger = &AddBox(root, "BackCollider", {0.0f, 0.5f, lane.backTriggerDistance}, {lane.width, 1.0f, 0.2f},
-                                  true, material);
+    objects.backTrigger = &AddBox(root, "BackCollider", {0.0f, 0.5f, lane.backTriggerDistance},
+                                  {lane.width, 1.0f, 0.2f}, true, material);
 
     // Far below everything: whatever leaves the lane or the board ends here.
     objects.fallTriggers.push_back(

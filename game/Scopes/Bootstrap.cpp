@@ -1,9 +1,9 @@
 #include "game/Scopes/Bootstrap.h"
 
-#include "game/Scopes/SceneLoader.h"
 #include "game/FreeTicketReward/DailyRewardService.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
 #include "game/Services/IRemoteConfigService.h"
 

@@ -1,7 +1,5 @@
 #include "game/Scopes/BootstrapScope.h"
 
-#include "game/Migration/MigrationHandler.h"
-#include "game/Scopes/SceneLoader.h"
 #include "game/Event/EventAggregator.h"
 #include "game/Event/Generated/BaseEventRegisterer.h"
 #include "game/FSM/GameFlow.h"
@@ -11,10 +9,12 @@
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/MonetizationService.h"
 #include "game/Query/QueryService.h"
 #include "game/Save/JsonSaveSystem.h"
 #include "game/Scopes/GameDataPaths.h"
+#include "game/Scopes/SceneLoader.h"
 #include "game/Services/RemoteConfigService.h"
 
 #include "engine/platform/Log.h"
@@ -42,7 +42,8 @@ T& SceneComponent(engine::Scene& scene) {
 void BootstrapScope::RegisterEvents(engine::di::ScopeBuilder& builder) {
     const auto start = std::chrono::steady_clock::now();
     BaseEventRegisterer::RegisterAllEvents(builder);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                               start);
     engine::Log::Info(fmt::format("Time taken to register events: {} ms", elapsed.count()));
 }
 
@@ -50,15 +51,18 @@ void BootstrapScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&
     RegisterEvents(builder);
     _dataAssets.RegisterAll(builder);
     builder.Register<QueryService>().As<IQueryService>();
-    builder.RegisterFactory<EventAggregator>([](engine::di::Resolver& resolver) {
-        return std::make_unique<EventAggregator>(resolver);
-    }).As<IEventAggregator>();
+    builder
+        .RegisterFactory<EventAggregator>(
+            [](engine::di::Resolver& resolver) { return std::make_unique<EventAggregator>(resolver); })
+        .As<IEventAggregator>();
     builder.Register<GameFlow>().AsSelf();
-    builder.RegisterFactory<JsonSaveSystem>([](engine::di::Resolver& resolver) {
-        return std::make_unique<JsonSaveSystem>(resolver.Resolve<GameDataPaths>().persistentDataPath,
-                                                resolver.Resolve<engine::IBackgroundExecutor>(),
-                                                resolver.Resolve<engine::Scheduler>());
-    }).As<ISaveSystem>();
+    builder
+        .RegisterFactory<JsonSaveSystem>([](engine::di::Resolver& resolver) {
+            return std::make_unique<JsonSaveSystem>(resolver.Resolve<GameDataPaths>().persistentDataPath,
+                                                    resolver.Resolve<engine::IBackgroundExecutor>(),
+                                                    resolver.Resolve<engine::Scheduler>());
+        })
+        .As<ISaveSystem>();
     builder.Register<UserFlagDataContainer>().AsSelf().As<engine::di::IInitializable>();
     builder.Register<MigrationHandler>().AsSelf().As<engine::di::IInitializable>();
     builder.Register<InventoryService>().AsSelf();

@@ -21,9 +21,10 @@ void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scen
     if (_components.ballInitializer) builder.RegisterInstance(*_components.ballInitializer).AsSelf();
     if (_components.forceReferenceManager) builder.RegisterInstance(*_components.forceReferenceManager).AsSelf();
     if (_components.inventoryItems) builder.RegisterInstance(*_components.inventoryItems).AsSelf();
-    builder.RegisterFactory<TemplateFactory>([&scene](engine::di::Resolver& resolver) {
-        return std::make_unique<TemplateFactory>(resolver, scene);
-    }).AsSelf();
+    builder
+        .RegisterFactory<TemplateFactory>(
+            [&scene](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+        .AsSelf();
 }
 
 void UIScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}

@@ -15,7 +15,8 @@ public:
     template <class T>
     T& Add(std::shared_ptr<T> asset) {
         T& result = *asset;
-        _entries.push_back({asset, [&result](engine::di::ScopeBuilder& builder) { builder.RegisterInstance<T>(result); }});
+        _entries.push_back(
+            {asset, [&result](engine::di::ScopeBuilder& builder) { builder.RegisterInstance<T>(result); }});
         return result;
     }
 

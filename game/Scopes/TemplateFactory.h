@@ -18,7 +18,8 @@ public:
         return _scene->Instantiate(prefab, position, rotation, nullptr, _resolver);
     }
 
-    engine::GameObject& Instantiate(const engine::Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
+    engine::GameObject& Instantiate(const engine::Prefab& prefab, const glm::vec3& position,
+                                    const glm::quat& rotation) {
         return _scene->Instantiate(prefab, position, rotation, nullptr, _resolver);
     }
 

@@ -37,7 +37,8 @@ void LevelEndCompetitorWinManager::OnCreate() {
 
 void LevelEndCompetitorWinManager::OnEnable() {
     if (PlayerInitializer* initializer = _playerInitializer.Get()) {
-        initializer->OnPlayerInitialized.Add(PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
+        initializer->OnPlayerInitialized.Add(
+            PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
         // An announcement made before this component came up is not missed.
         if (Player* player = initializer->GetPlayer(); player && !_player) SetPlayer(player);
     }
@@ -59,17 +60,13 @@ void LevelEndCompetitorWinManager::OnDisable() {
     _stateHooks.DetachAll();
 }
 
-void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) {
-    SetPlayer(&player);
-}
+void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) { SetPlayer(&player); }
 
 void LevelEndCompetitorWinManager::OnAIInitialized(const std::vector<AI*>& ais) {
     SetAIs(std::vector<Competitor*>(ais.begin(), ais.end()));
 }
 
-void LevelEndCompetitorWinManager::SetPlayer(Competitor* player) {
-    _player = engine::Handle<Competitor>(player);
-}
+void LevelEndCompetitorWinManager::SetPlayer(Competitor* player) { _player = engine::Handle<Competitor>(player); }
 
 void LevelEndCompetitorWinManager::SetAIs(const std::vector<Competitor*>& ais) {
     _ais.clear();
@@ -83,14 +80,12 @@ std::vector<Competitor*> LevelEndCompetitorWinManager::AIs() const {
     return ais;
 }
 
-void LevelEndCompetitorWinManager::OnLevelEndEnter() {
-    CompareScores();
-}
+void LevelEndCompetitorWinManager::OnLevelEndEnter() { CompareScores(); }
 
 void LevelEndCompetitorWinManager::CompareScores() {
     Competitor* player = _player.Get();
-    const bool isBonusBoard =
-        _queryService && _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
+    const bool isBonusBoard = _queryService &&
+                              _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
     if (isBonusBoard) {
         if (player) player->OnWin();
         return;

@@ -55,7 +55,7 @@ private:
     engine::Handle<AIInitializer> _aiInitializer;
     IScoreManager* _scoreManager = nullptr;
     engine::Handle<Competitor> _player;
-    std::vector<engine::Handle<Competitor>> _ais;  // the last announced opponents
+    std::vector<engine::Handle<Competitor>> _ais;   // the last announced opponents
     std::unique_ptr<ScoreComparer> _scoreComparer;  // made at creation, once the referee is known
     GameFlow* _gameFlow = nullptr;
     StateHooks _stateHooks;

@@ -7,8 +7,7 @@
 
 namespace game {
 
-std::vector<IScoreSource*> ScoreComparer::GetTopScorers(Competitor* player,
-                                                        const std::vector<Competitor*>& ais) const {
+std::vector<IScoreSource*> ScoreComparer::GetTopScorers(Competitor* player, const std::vector<Competitor*>& ais) const {
     std::vector<IScoreSource*> candidates(ais.begin(), ais.end());
     candidates.push_back(player);
     return GetLeaders(candidates, 0);  // a total below 0 is never a top score

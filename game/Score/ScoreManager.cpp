@@ -137,9 +137,7 @@ void ScoreManager::CheckEnd() {
     EndMatch();
 }
 
-bool ScoreManager::IsEnd() {
-    return isTieBreak ? CheckTieBreakEnd() : CheckNormalEnd();
-}
+bool ScoreManager::IsEnd() { return isTieBreak ? CheckTieBreakEnd() : CheckNormalEnd(); }
 
 bool ScoreManager::CheckNormalEnd() {
     if (IsBonusBoard()) {
@@ -147,9 +145,9 @@ bool ScoreManager::CheckNormalEnd() {
         return player && CountOf(*player) >= THROWS_PER_MATCH;
     }
     constexpr size_t COMPETITORS_PER_MATCH = 3;
-    return scores.size() >= COMPETITORS_PER_MATCH &&
-           std::all_of(scores.begin(), scores.end(),
-                       [](const auto& entry) { return entry.second.size() >= THROWS_PER_MATCH; });
+    return scores.size() >= COMPETITORS_PER_MATCH && std::all_of(scores.begin(), scores.end(), [](const auto& entry) {
+               return entry.second.size() >= THROWS_PER_MATCH;
+           });
 }
 
 bool ScoreManager::CheckTieBreakEnd() {

@@ -17,9 +17,7 @@ void GameStateUI::OnEnterState() { Show(); }
 
 void GameStateUI::OnExitState() { Hide(); }
 
-void GameStateUI::OnDestroy() {
-    _stateHooks.DetachAll();
-}
+void GameStateUI::OnDestroy() { _stateHooks.DetachAll(); }
 
 void GameStateUI::Show() { GetGameObject().SetActive(true); }
 

@@ -24,11 +24,12 @@ const glm::vec4 LEVEL_END_BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 HINT_COLOUR{1.0f, 1.0f, 1.0f, 0.85f};
 
 // The large button near the bottom of a panel.
-engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string name, std::string label,
-                                        glm::vec4 colour, float labelSize) {
-    return engine::ui::MakeButton(
-        panel, std::move(name), Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}), std::move(label),
-        engine::ui::ButtonStyle().WithColour(colour).WithLabel(TextStyle().WithSize(labelSize).WithColour(BUTTON_LABEL_COLOUR)));
+engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string name, std::string label, glm::vec4 colour,
+                                        float labelSize) {
+    return engine::ui::MakeButton(panel, std::move(name), Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}),
+                                  std::move(label),
+                                  engine::ui::ButtonStyle().WithColour(colour).WithLabel(
+                                      TextStyle().WithSize(labelSize).WithColour(BUTTON_LABEL_COLOUR)));
 }
 
 struct MainMenuParts {
@@ -51,7 +52,7 @@ IngameGameStateUI& BuildIngamePanel(engine::Canvas& canvas) {
     // Nothing in it catches the pointer: the player swipes through it.
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, "IngamePanel", Layout::Fill());
     auto& stateUi = panel.GetGameObject().AddComponent<IngameGameStateUI>(GameStateType::Gameplay,
-                                                                           INGAME_PANEL_DEACTIVATION_DELAY);
+                                                                          INGAME_PANEL_DEACTIVATION_DELAY);
     engine::ui::MakeText(panel, "ThrowHint", Layout::Row(0, 120, 100), "SWIPE UP TO THROW",
                          TextStyle().WithSize(56.0f).WithColour(HINT_COLOUR));
     return stateUi;

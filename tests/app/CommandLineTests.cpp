@@ -6,8 +6,7 @@ namespace app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    ParseResult result =
-        ParseCommandLine({"--data-dir", "/tmp/d", "--seed", "42", "--headless", "--frames", "600"});
+    ParseResult result = ParseCommandLine({"--data-dir", "/tmp/d", "--seed", "42", "--headless", "--frames", "600"});
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
     EXPECT_EQ(result.options.seed, 42u);
@@ -26,12 +25,12 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
         std::vector<std::string> arguments;
         std::string error;
     };
-    for (const Case& c : {Case{{"--frames"}, "--frames needs a value"},
-                          Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
-                          Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"},
-                          Case{{"--fly"}, "unknown option --fly"},
-                          Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
-                          Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"}}) {
+    for (const Case& c :
+         {Case{{"--frames"}, "--frames needs a value"},
+          Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
+          Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
+          Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
+          Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
 }

@@ -6,21 +6,21 @@
 #include "game/Area/BallArea.h"
 #include "game/Area/BallPoint.h"
 #include "game/Ball/Ball.h"
+#include "game/Board/BoardManager.h"
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Board/ForceReferenceManager.h"
-#include "game/IngameUtils/PlayerInitializer.h"
-#include "game/Player/Player.h"
-#include "game/Board/BoardManager.h"
 #include "game/Competitor/Competitor.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/IngameUtils/PlayerInitializer.h"
+#include "game/Player/Player.h"
 #include "game/Save/SaveSerializer.h"
 #include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
-#include "game/Score/IScoreManager.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/IScoreManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"
@@ -63,7 +63,8 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         _dataDirectory = std::filesystem::temp_directory_path() /
-                         ("ballgame-fullmatch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("ballgame-fullmatch-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataDirectory);
         std::filesystem::create_directories(_dataDirectory / "Saves");
     }
@@ -88,7 +89,8 @@ protected:
     void WriteBoardIndex(int32_t index) {
         game::LevelProgressionData record;
         record.currentRawBoardIndex = index;
-        std::ofstream(_dataDirectory / "Saves" / "LevelProgressionData.json") << game::SaveSerializer::ToJsonText(record);
+        std::ofstream(_dataDirectory / "Saves" / "LevelProgressionData.json")
+            << game::SaveSerializer::ToJsonText(record);
     }
 
     int32_t SavedBoardIndex() const {
@@ -145,7 +147,8 @@ protected:
         _levels.emplace_back();
         ++_levels.back().levelStarts;
         auto* boardManager = Ingame().FindComponent<game::BoardManager>();
-        if (boardManager && boardManager->CurrentLevel()) _levels.back().boardName = boardManager->CurrentLevel()->Name();
+        if (boardManager && boardManager->CurrentLevel())
+            _levels.back().boardName = boardManager->CurrentLevel()->Name();
     }
     void OnScored(const game::ScoreArgs& args) { _levels.back().results[args.Source].push_back(args.Score); }
     void OnTieBreak(const game::TieBreakStartArgs& args) {
@@ -160,7 +163,8 @@ protected:
         ++level.levelEnds;
         level.end = args;
         auto& referee = Ingame().GetScope()->Resolve<game::IScoreManager>();
-        for (const auto& [source, results] : level.results) level.refereeTotals[source] = referee.GetTotalScore(*source);
+        for (const auto& [source, results] : level.results)
+            level.refereeTotals[source] = referee.GetTotalScore(*source);
     }
 
     // Every competitor threw five balls plus one per tie-break round it took part in, and the
@@ -177,7 +181,8 @@ protected:
     }
 
     std::filesystem::path _dataDirectory;
-    std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>(engine::EngineSettings::Deterministic());
+    std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>(
+        engine::EngineSettings::Deterministic());
     engine::Engine& _engine = *_engineOwner;
     std::unique_ptr<game::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
@@ -193,9 +198,9 @@ TEST_F(FullMatch, OneLevelRunsTheWholeCycleAndSavesTheBoardIndex) {
     PlayLevels();
     ASSERT_FALSE(HasFatalFailure());
 
-    EXPECT_EQ(_states, (std::vector<GameStateType>{GameStateType::MainMenu, GameStateType::SearchPlayer,
-                                                   GameStateType::Gameplay, GameStateType::LevelEnd,
-                                                   GameStateType::MainMenu}));
+    EXPECT_EQ(_states,
+              (std::vector<GameStateType>{GameStateType::MainMenu, GameStateType::SearchPlayer, GameStateType::Gameplay,
+                                          GameStateType::LevelEnd, GameStateType::MainMenu}));
     ASSERT_EQ(_levels.size(), 1u);
     const LevelRecord& level = _levels[0];
     ExpectConsistent(level);
@@ -268,8 +273,8 @@ TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
 
     auto throwAndWait = [&](glm::vec2 from, glm::vec2 to) {
         const size_t before = _levels.back().results[&player].size();
-        for (int frame = 0; frame < 600 && !(player.CurrentBall() && !player.CurrentBall()->GetGameObject().ActiveSelf());
-             ++frame)
+        for (int frame = 0;
+             frame < 600 && !(player.CurrentBall() && !player.CurrentBall()->GetGameObject().ActiveSelf()); ++frame)
             Step(false);
         _pointer->Swipe(_engine.GetTime().FrameCount() + 1, from, to, 6);
         for (int frame = 0; frame < 60 * 12 && _levels.back().results[&player].size() == before; ++frame) Step(false);

@@ -62,9 +62,7 @@ Body::Body(Simulation& simulation, BodySetup setup)
     _simulation->Add(*this, setup.group, setup.mask);
 }
 
-GameObject* Body::Object() const {
-    return _object.Get();
-}
+GameObject* Body::Object() const { return _object.Get(); }
 
 Body::~Body() {
     if (_simulation) _simulation->Remove(*this);
@@ -121,15 +119,9 @@ void Body::PullPose() {
     _syncedStamp = transform.WorldChangeStamp();
 }
 
-glm::vec3 Body::LinearVelocity() const {
-    return ToGlm(_rigid->getLinearVelocity());
-}
-glm::vec3 Body::AngularVelocity() const {
-    return ToGlm(_rigid->getAngularVelocity());
-}
-void Body::RecordVelocityBeforeStep() {
-    _velocityBeforeStep = LinearVelocity();
-}
+glm::vec3 Body::LinearVelocity() const { return ToGlm(_rigid->getLinearVelocity()); }
+glm::vec3 Body::AngularVelocity() const { return ToGlm(_rigid->getAngularVelocity()); }
+void Body::RecordVelocityBeforeStep() { _velocityBeforeStep = LinearVelocity(); }
 
 void Body::SetKinematic(bool kinematic, float mass, float sleepThreshold) {
     if (_kind == BodyKind::Static || (_kind == BodyKind::Kinematic) == kinematic) return;
@@ -214,8 +206,6 @@ void Body::AddImpulse(const glm::vec3& impulse) {
     _rigid->activate(true);
 }
 
-bool Body::IsSleeping() const {
-    return _kind == BodyKind::Dynamic && _rigid->getActivationState() == ISLAND_SLEEPING;
-}
+bool Body::IsSleeping() const { return _kind == BodyKind::Dynamic && _rigid->getActivationState() == ISLAND_SLEEPING; }
 
 }  // namespace engine::detail

@@ -10,9 +10,7 @@ namespace engine::detail {
 
 namespace {
 
-uint64_t SortKey(ObjectId id) {
-    return (uint64_t{id.index} << 32) | id.generation;
-}
+uint64_t SortKey(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
 
 // Alive, not on its way out, and active in the hierarchy.
 bool Participates(const GameObject* object) {
@@ -121,8 +119,8 @@ void ContactTracker::DeliverToSide(const Event& event, int side) {
         const float sign = side == 0 ? 1.0f : -1.0f;
         collision.contacts = event.touch.contacts;
         for (ContactPoint& contact : collision.contacts) contact.normal *= sign;
-        const glm::vec3 relative =
-            event.kind == EventKind::Enter ? event.touch.relativeVelocityBefore : event.touch.relativeVelocityAfter;
+        const glm::vec3 relative = event.kind == EventKind::Enter ? event.touch.relativeVelocityBefore
+                                                                  : event.touch.relativeVelocityAfter;
         collision.relativeVelocity = sign * relative;
     }
 

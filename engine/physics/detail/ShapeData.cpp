@@ -18,9 +18,7 @@ constexpr float MIN_SIZE_METERS = 0.001f;
 constexpr float DEFAULT_MARGIN_METERS = 0.04f;
 constexpr float MESH_MARGIN_METERS = 0.004f;
 
-float Positive(float value) {
-    return std::isfinite(value) ? std::max(value, MIN_SIZE_METERS) : MIN_SIZE_METERS;
-}
+float Positive(float value) { return std::isfinite(value) ? std::max(value, MIN_SIZE_METERS) : MIN_SIZE_METERS; }
 
 // Boxes and cylinders keep their margin inside the shape; a thin board needs a margin smaller
 // than its half thickness or its collision shape collapses.

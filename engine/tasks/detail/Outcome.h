@@ -18,12 +18,12 @@ public:
     bool HasFailed() const { return _state.index() == 2; }
 
     template <class U>
-    void SetValue(U&& value) { _state.template emplace<1>(std::forward<U>(value)); }
+    void SetValue(U&& value) {
+        _state.template emplace<1>(std::forward<U>(value));
+    }
     void SetException(std::exception_ptr error) { _state.template emplace<2>(std::move(error)); }
 
-    std::exception_ptr Exception() const {
-        return HasFailed() ? std::get<2>(_state) : std::exception_ptr{};
-    }
+    std::exception_ptr Exception() const { return HasFailed() ? std::get<2>(_state) : std::exception_ptr{}; }
 
     // Rethrows a stored exception; throws std::logic_error when nothing is set yet.
     T& Get() {

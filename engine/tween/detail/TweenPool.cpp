@@ -84,7 +84,8 @@ void TweenPool::KillTweensOf(const Object& target, bool complete) {
     std::vector<TweenId> matching;
     for (TweenId id : _topLevel) {
         TweenCore* core = Find(id);
-        if (core && core->parent == NO_PARENT && core->hasTarget && core->target.Get() == &target) matching.push_back(id);
+        if (core && core->parent == NO_PARENT && core->hasTarget && core->target.Get() == &target)
+            matching.push_back(id);
     }
     for (TweenId id : matching) Kill(id, complete);
 }
@@ -105,10 +106,18 @@ bool TweenPool::AddToSequence(TweenId sequence, TweenId child, SequencePlacement
     core->parent = sequence.index;
     auto& owning = static_cast<SequenceCore&>(*owner);
     switch (placement) {
-        case SequencePlacement::Append: owning.Append(*core, child.index); break;
-        case SequencePlacement::Join: owning.Join(*core, child.index); break;
-        case SequencePlacement::Insert: owning.Insert(atSeconds, *core, child.index); break;
-        case SequencePlacement::Point: owning.Insert(atSeconds, *core, child.index, false); break;
+        case SequencePlacement::Append:
+            owning.Append(*core, child.index);
+            break;
+        case SequencePlacement::Join:
+            owning.Join(*core, child.index);
+            break;
+        case SequencePlacement::Insert:
+            owning.Insert(atSeconds, *core, child.index);
+            break;
+        case SequencePlacement::Point:
+            owning.Insert(atSeconds, *core, child.index, false);
+            break;
     }
     return true;
 }

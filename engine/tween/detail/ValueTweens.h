@@ -100,9 +100,7 @@ public:
     using ValueTween<glm::quat>::ValueTween;
 
 protected:
-    void OnCaptured() override {
-        _pathEnd = glm::dot(_start, _end) < 0.0f ? -_end : _end;
-    }
+    void OnCaptured() override { _pathEnd = glm::dot(_start, _end) < 0.0f ? -_end : _end; }
     glm::quat ValueAt(float eased) const override {
         if (eased == 1.0f) return _end;
         if (eased == 0.0f) return _start;

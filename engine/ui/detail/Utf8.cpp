@@ -1,6 +1,5 @@
 #include "engine/ui/detail/Utf8.h"
 
-
 namespace engine::detail {
 namespace {
 

@@ -23,9 +23,7 @@ public:
     }
     ~SharedList() { Release(); }
 
-    std::span<const T> Items() const {
-        return _block ? std::span<const T>(_block->items) : std::span<const T>();
-    }
+    std::span<const T> Items() const { return _block ? std::span<const T>(_block->items) : std::span<const T>(); }
     size_t Size() const { return _block ? _block->items.size() : 0; }
     bool IsEmpty() const { return _block == nullptr; }
 

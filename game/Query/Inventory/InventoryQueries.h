@@ -33,7 +33,7 @@ struct ItemInfo {
     const InventoryItemSO* Item = nullptr;
     bool IsOwned = false;
     bool IsEquipped = false;
-    bool IsLocked = false;                            // not owned
+    bool IsLocked = false;                                 // not owned
     const game::RewardProgress* RewardProgress = nullptr;  // null when the item has none
 };
 

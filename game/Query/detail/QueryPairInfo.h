@@ -46,10 +46,12 @@ struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter)> {
 };
 
 template <class C, class TAnswer, class TRequestParameter>
-struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter) const> : QueryMethodTraits<TAnswer (C::*)(TRequestParameter)> {};
+struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter) const>
+    : QueryMethodTraits<TAnswer (C::*)(TRequestParameter)> {};
 
 template <class C, class TAnswer, class TRequestParameter>
-struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter) noexcept> : QueryMethodTraits<TAnswer (C::*)(TRequestParameter)> {};
+struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter) noexcept>
+    : QueryMethodTraits<TAnswer (C::*)(TRequestParameter)> {};
 
 template <class C, class TAnswer, class TRequestParameter>
 struct QueryMethodTraits<TAnswer (C::*)(TRequestParameter) const noexcept>

@@ -289,11 +289,8 @@ struct SaveValue<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct SaveValue<T> {
-    static std::string Tag() {
-        return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(sizeof(T) * 8);
-    }
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct SaveValue<T> {
+    static std::string Tag() { return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(sizeof(T) * 8); }
     static void Write(T value, SaveWriter& writer) {
         if constexpr (std::is_signed_v<T>) {
             writer.Signed(value);
@@ -312,7 +309,7 @@ struct SaveValue<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct SaveValue<T> {
     using Underlying = std::underlying_type_t<T>;
     static std::string Tag() { return SaveValue<Underlying>::Tag(); }
@@ -327,8 +324,7 @@ struct SaveValue<T> {
 };
 
 template <class T>
-    requires(std::is_same_v<T, float> || std::is_same_v<T, double>)
-struct SaveValue<T> {
+requires(std::is_same_v<T, float> || std::is_same_v<T, double>) struct SaveValue<T> {
     static constexpr bool SINGLE = std::is_same_v<T, float>;
     static std::string Tag() { return SINGLE ? "float" : "double"; }
     static void Write(T value, SaveWriter& writer) { writer.FloatingPoint(value, SINGLE); }
@@ -341,9 +337,7 @@ template <>
 struct SaveValue<std::string> {
     static std::string Tag() { return "string"; }
     static void Write(const std::string& value, SaveWriter& writer) { writer.Text(value); }
-    static void Read(const SaveJson& json, std::string& value, SaveReader& reader) {
-        value = ReadText(json, reader);
-    }
+    static void Read(const SaveJson& json, std::string& value, SaveReader& reader) { value = ReadText(json, reader); }
 };
 
 template <>

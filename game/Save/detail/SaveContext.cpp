@@ -17,15 +17,23 @@ constexpr std::string_view NEGATIVE_INFINITY = "-Infinity";
 
 std::string_view KindName(const SaveJson& json) {
     switch (json.type()) {
-        case SaveJson::value_t::null: return "null";
-        case SaveJson::value_t::object: return "an object";
-        case SaveJson::value_t::array: return "a list";
-        case SaveJson::value_t::string: return "a text";
-        case SaveJson::value_t::boolean: return "a boolean";
+        case SaveJson::value_t::null:
+            return "null";
+        case SaveJson::value_t::object:
+            return "an object";
+        case SaveJson::value_t::array:
+            return "a list";
+        case SaveJson::value_t::string:
+            return "a text";
+        case SaveJson::value_t::boolean:
+            return "a boolean";
         case SaveJson::value_t::number_integer:
-        case SaveJson::value_t::number_unsigned: return "a whole number";
-        case SaveJson::value_t::number_float: return "a number";
-        default: return "an unknown value";
+        case SaveJson::value_t::number_unsigned:
+            return "a whole number";
+        case SaveJson::value_t::number_float:
+            return "a number";
+        default:
+            return "an unknown value";
     }
 }
 
@@ -134,9 +142,8 @@ void SaveWriter::Id(int id) {
 }
 
 void SaveWriter::AppendQuoted(std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-    });
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
     if (plain) {
         _text += '"';
         _text += text;
@@ -218,8 +225,7 @@ uint64_t ReadUnsigned(const SaveJson& json, uint64_t max, const SaveReader& read
     if (json.is_number_integer()) reader.Fail(fmt::format("{} is out of range", json.get<int64_t>()));
     if (json.is_number_float()) {
         const double value = json.get<double>();
-        if (value != std::trunc(value) || !(value >= 0.0) || !(value < 0x1p64) ||
-            static_cast<uint64_t>(value) > max) {
+        if (value != std::trunc(value) || !(value >= 0.0) || !(value < 0x1p64) || static_cast<uint64_t>(value) > max) {
             reader.Fail(fmt::format("{} is not a whole number in range", json.dump()));
         }
         return static_cast<uint64_t>(value);

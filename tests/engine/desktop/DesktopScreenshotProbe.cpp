@@ -97,8 +97,9 @@ protected:
         sphere.AddComponent<MeshRenderer>(MeshShape::Sphere(0.7f), glm::vec4(0.1f, 0.8f, 0.2f, 1.0f));
 
         Canvas& canvas = ui::MakeCanvas(scene, "Canvas");
-        Image& panel = ui::MakeImage(canvas, "Panel", ui::Layout::At(ui::BOTTOM_CENTRE, {0.0f, PANEL_CENTRE.y - PANEL_SIZE.y / 2}, PANEL_SIZE),
-                                     glm::vec4(0.08f, 0.08f, 0.1f, 1.0f), "panel");
+        Image& panel = ui::MakeImage(
+            canvas, "Panel", ui::Layout::At(ui::BOTTOM_CENTRE, {0.0f, PANEL_CENTRE.y - PANEL_SIZE.y / 2}, PANEL_SIZE),
+            glm::vec4(0.08f, 0.08f, 0.1f, 1.0f), "panel");
         ui::MakeText(panel, "Label", ui::Layout::Fill(), "HELLO", {.fontSize = 160.0f});
 
         world.ActivateScene(scene, nullptr);

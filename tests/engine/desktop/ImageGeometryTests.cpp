@@ -35,7 +35,8 @@ class ImageGeometryArea : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(ImageGeometryArea, CoversTheFilledShare) {
     const AreaCase& c = GetParam();
-    const auto pieces = BuildImagePieces(LookForSprite(c.spriteId), SQUARE, glm::vec4(1.0f), c.type, c.method, c.amount);
+    const auto pieces = BuildImagePieces(LookForSprite(c.spriteId), SQUARE, glm::vec4(1.0f), c.type, c.method,
+                                         c.amount);
     for (const ImagePiece& piece : pieces) EXPECT_GT(PolygonArea(piece.points), 0.0f) << "counter-clockwise";
     EXPECT_NEAR(TotalArea(pieces) / (SQUARE.size.x * SQUARE.size.y), c.expectedFraction, 0.01f);
 }
@@ -44,21 +45,21 @@ constexpr float QUARTER_DISC = std::numbers::pi_v<float> / 4.0f;
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, ImageGeometryArea,
-    testing::Values(AreaCase{"SimpleIgnoresAmount", "", ImageType::Simple, FillMethod::Horizontal, 0.3f, 1.0f},
-                    AreaCase{"HorizontalHalf", "", ImageType::Filled, FillMethod::Horizontal, 0.5f, 0.5f},
-                    AreaCase{"VerticalQuarter", "", ImageType::Filled, FillMethod::Vertical, 0.25f, 0.25f},
-                    AreaCase{"RadialQuarter", "", ImageType::Filled, FillMethod::Radial, 0.25f, 0.25f},
-                    AreaCase{"RadialOverHalf", "circle", ImageType::Filled, FillMethod::Radial, 0.8f, 0.8f * QUARTER_DISC},
-                    AreaCase{"RadialFull", "", ImageType::Filled, FillMethod::Radial, 1.0f, 1.0f},
-                    AreaCase{"RadialCircleHalf", "circle", ImageType::Filled, FillMethod::Radial, 0.5f,
-                             QUARTER_DISC * 0.5f},
-                    AreaCase{"EmptyFill", "", ImageType::Filled, FillMethod::Radial, 0.0f, 0.0f},
-                    AreaCase{"NanFillIsEmpty", "", ImageType::Filled, FillMethod::Horizontal,
-                             std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                    AreaCase{"FlagBandsCoverAll", "flag/3", ImageType::Simple, FillMethod::Horizontal, 1.0f, 1.0f},
-                    AreaCase{"FlagBandsFillToo", "flag/0", ImageType::Filled, FillMethod::Horizontal, 0.5f, 0.5f},
-                    AreaCase{"RoundedLosesCorners", "button", ImageType::Simple, FillMethod::Horizontal, 1.0f,
-                             1.0f - (1.0f - QUARTER_DISC) * 0.25f}),
+    testing::Values(
+        AreaCase{"SimpleIgnoresAmount", "", ImageType::Simple, FillMethod::Horizontal, 0.3f, 1.0f},
+        AreaCase{"HorizontalHalf", "", ImageType::Filled, FillMethod::Horizontal, 0.5f, 0.5f},
+        AreaCase{"VerticalQuarter", "", ImageType::Filled, FillMethod::Vertical, 0.25f, 0.25f},
+        AreaCase{"RadialQuarter", "", ImageType::Filled, FillMethod::Radial, 0.25f, 0.25f},
+        AreaCase{"RadialOverHalf", "circle", ImageType::Filled, FillMethod::Radial, 0.8f, 0.8f * QUARTER_DISC},
+        AreaCase{"RadialFull", "", ImageType::Filled, FillMethod::Radial, 1.0f, 1.0f},
+        AreaCase{"RadialCircleHalf", "circle", ImageType::Filled, FillMethod::Radial, 0.5f, QUARTER_DISC * 0.5f},
+        AreaCase{"EmptyFill", "", ImageType::Filled, FillMethod::Radial, 0.0f, 0.0f},
+        AreaCase{"NanFillIsEmpty", "", ImageType::Filled, FillMethod::Horizontal,
+                 std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        AreaCase{"FlagBandsCoverAll", "flag/3", ImageType::Simple, FillMethod::Horizontal, 1.0f, 1.0f},
+        AreaCase{"FlagBandsFillToo", "flag/0", ImageType::Filled, FillMethod::Horizontal, 0.5f, 0.5f},
+        AreaCase{"RoundedLosesCorners", "button", ImageType::Simple, FillMethod::Horizontal, 1.0f,
+                 1.0f - (1.0f - QUARTER_DISC) * 0.25f}),
     [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 struct Bounds {
@@ -79,19 +80,19 @@ Bounds BoundsOf(const std::vector<ImagePiece>& pieces) {
 
 TEST(ImageGeometry, FillsGrowFromLeftBottomAndTwelveOClockClockwise) {
     const SpriteLook& plain = LookForSprite("");
-    const Bounds horizontal = BoundsOf(BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled,
-                                                        FillMethod::Horizontal, 0.25f));
+    const Bounds horizontal = BoundsOf(
+        BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled, FillMethod::Horizontal, 0.25f));
     EXPECT_FLOAT_EQ(horizontal.lower.x, -50.0f);
     EXPECT_FLOAT_EQ(horizontal.upper.x, -25.0f);
 
-    const Bounds vertical = BoundsOf(BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled,
-                                                      FillMethod::Vertical, 0.25f));
+    const Bounds vertical = BoundsOf(
+        BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled, FillMethod::Vertical, 0.25f));
     EXPECT_FLOAT_EQ(vertical.lower.y, -20.0f);
     EXPECT_FLOAT_EQ(vertical.upper.y, -10.0f);
 
     // A quarter turn clockwise from twelve o'clock is the top-right quadrant.
-    const Bounds radial = BoundsOf(BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled,
-                                                    FillMethod::Radial, 0.25f));
+    const Bounds radial = BoundsOf(
+        BuildImagePieces(plain, RECT, glm::vec4(1.0f), ImageType::Filled, FillMethod::Radial, 0.25f));
     EXPECT_NEAR(radial.lower.x, 0.0f, 1e-4f);
     EXPECT_NEAR(radial.lower.y, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(radial.upper.x, 50.0f);

@@ -18,9 +18,7 @@ struct RestCase {
     float restingHeight;                     // of the object's origin above the floor
 };
 
-void PrintTo(const RestCase& restCase, std::ostream* os) {
-    *os << restCase.name;
-}
+void PrintTo(const RestCase& restCase, std::ostream* os) { *os << restCase.name; }
 
 class ColliderRest : public ::testing::TestWithParam<RestCase> {};
 

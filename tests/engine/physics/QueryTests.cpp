@@ -32,8 +32,8 @@ TEST_F(PhysicsQuery, RaycastFindsTheNearestSolidColliderOnTheMask) {
     EXPECT_NEAR(hit->point.z, 3.5f, 1e-3f);
     EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
 
-    auto masked =
-        sandbox.physics->Raycast(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f), 10.0f, layers.MaskOf({"Default"}));
+    auto masked = sandbox.physics->Raycast(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f), 10.0f,
+                                           layers.MaskOf({"Default"}));
     ASSERT_TRUE(masked.has_value());
     EXPECT_EQ(masked->object->Name(), "Wall");
 

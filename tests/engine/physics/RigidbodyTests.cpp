@@ -88,9 +88,7 @@ struct SleepCase {
     bool sleeps;
 };
 
-void PrintTo(const SleepCase& sleepCase, std::ostream* os) {
-    *os << sleepCase.name;
-}
+void PrintTo(const SleepCase& sleepCase, std::ostream* os) { *os << sleepCase.name; }
 
 class RigidbodySleep : public ::testing::TestWithParam<SleepCase> {};
 

@@ -49,9 +49,7 @@ struct TunnelCase {
     bool meshBoard;  // a zero-thickness triangle mesh, else a 1 cm thick box
 };
 
-void PrintTo(const TunnelCase& tunnelCase, std::ostream* os) {
-    *os << tunnelCase.name;
-}
+void PrintTo(const TunnelCase& tunnelCase, std::ostream* os) { *os << tunnelCase.name; }
 
 class RollingTunnel : public ::testing::TestWithParam<TunnelCase> {};
 

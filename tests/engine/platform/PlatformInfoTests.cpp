@@ -27,8 +27,8 @@ TEST(PlatformInfo, OverrideDecidesReachabilityUntilCleared) {
     }
 
     info.SetReachabilityOverride(std::nullopt);
-    EXPECT_THAT(info.Reachability(), AnyOf(Eq(NetworkReachability::NotReachable),
-                                           Eq(NetworkReachability::ReachableViaLocalAreaNetwork)));
+    EXPECT_THAT(info.Reachability(),
+                AnyOf(Eq(NetworkReachability::NotReachable), Eq(NetworkReachability::ReachableViaLocalAreaNetwork)));
 }
 
 }  // namespace

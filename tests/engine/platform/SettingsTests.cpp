@@ -107,8 +107,8 @@ TEST_F(SettingsFile, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
 }
 
 TEST_F(SettingsFile, EntriesOfUnsupportedTypesAreSkippedWithWarning) {
-    ASSERT_TRUE(WriteFileAtomically(
-        Path(), R"({"good": 4, "flag": true, "list": [1], "huge": 9999999999, "overflow": 1e39})"));
+    ASSERT_TRUE(
+        WriteFileAtomically(Path(), R"({"good": 4, "flag": true, "list": [1], "huge": 9999999999, "overflow": 1e39})"));
 
     Settings settings(Path());
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Sphere", MeshShape::Sphere(), {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       ShapeCase{"Cylinder", MeshShape::Cylinder(0.5f, 3.0f), {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}},
                       ShapeCase{"Plane", MeshShape::Plane(10, 2), {-5, 0, -1}, {5, 0, 1}},
-                      ShapeCase{"Torus", MeshShape::Torus(1.0f, 0.25f), {-1.25f, -0.25f, -1.25f}, {1.25f, 0.25f, 1.25f}},
+                      ShapeCase{
+                          "Torus", MeshShape::Torus(1.0f, 0.25f), {-1.25f, -0.25f, -1.25f}, {1.25f, 0.25f, 1.25f}},
                       ShapeCase{"Capsule", MeshShape::Capsule(0.5f, 2.0f), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                       ShapeCase{"Cone", MeshShape::Cone(1.0f, 2.0f), {-1, -1, -1}, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });

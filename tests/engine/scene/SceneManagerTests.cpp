@@ -32,9 +32,7 @@ private:
 class SceneLoading : public SceneFixture {
 protected:
     void SetUp() override {
-        manager.Register({"Root", [this](SceneContext& context) {
-                              context.scope.RegisterInstance(greeting);
-                          }});
+        manager.Register({"Root", [this](SceneContext& context) { context.scope.RegisterInstance(greeting); }});
         for (std::string name : {"UI", "Game"}) {
             manager.Register({name,
                               [this, name](SceneContext& context) {
@@ -80,7 +78,8 @@ TEST_F(SceneLoading, ProgressRisesToOneAndScenesActivateWhenTheirLoadCompletes) 
 
 TEST_F(SceneLoading, EarlierSceneIsInjectedAndCreatedBeforeALaterSceneStarts) {
     manager.LoadScene("Root");
-    manager.Register({"Game2", [this](SceneContext& context) {
+    manager.Register({"Game2",
+                      [this](SceneContext& context) {
                           context.parentScope = context.world.FindScene("Root")->GetScope();
                           context.scene.CreateObject("G").AddComponent<Greeter>(journal, "Game");
                       },
@@ -89,8 +88,8 @@ TEST_F(SceneLoading, EarlierSceneIsInjectedAndCreatedBeforeALaterSceneStarts) {
     manager.LoadSceneAsync("Game2");
     FullFrame();
     FullFrame();
-    EXPECT_EQ(journal, (Journal{"UI.inject", "UI.create:hi", "Game.inject", "Game.create:hi", "UI.start",
-                                "Game.start"}));
+    EXPECT_EQ(journal,
+              (Journal{"UI.inject", "UI.create:hi", "Game.inject", "Game.create:hi", "UI.start", "Game.start"}));
 }
 
 TEST_F(SceneLoading, ChildScopeResolvesFromRootAndUnknownSceneThrows) {
@@ -104,9 +103,8 @@ TEST_F(SceneLoading, InstantiatedTemplateIsInjectedBeforeItsCreation) {
     manager.LoadScene("Root");
     Scene& game = manager.LoadScene("Game");
     journal.clear();
-    Prefab prefab{"Ball", [this](GameObject& object) {
-                      object.CreateChild("Model").AddComponent<Greeter>(journal, "ball");
-                  }};
+    Prefab prefab{"Ball",
+                  [this](GameObject& object) { object.CreateChild("Model").AddComponent<Greeter>(journal, "ball"); }};
     GameObject& ball = game.Instantiate(prefab, {1, 2, 3}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(journal, (Journal{"ball.inject", "ball.create:hi"}));
     EXPECT_EQ(ball.GetTransform().Position(), glm::vec3(1, 2, 3));

@@ -22,8 +22,8 @@ TEST_F(TransformTest, EulerAnglesTurnForwardLikeTheGameExpects) {
         glm::vec3 euler;
         glm::vec3 forward;
     };
-    for (const Case& c : {Case{{0, 90, 0}, {1, 0, 0}}, Case{{90, 0, 0}, {0, -1, 0}},
-                          Case{{0, 0, 90}, {0, 0, 1}}, Case{{0, 180, 0}, {0, 0, -1}}}) {
+    for (const Case& c : {Case{{0, 90, 0}, {1, 0, 0}}, Case{{90, 0, 0}, {0, -1, 0}}, Case{{0, 0, 90}, {0, 0, 1}},
+                          Case{{0, 180, 0}, {0, 0, -1}}}) {
         GameObject& object = Make("A");
         object.GetTransform().SetEulerAngles(c.euler);
         ExpectNear(object.GetTransform().Forward(), c.forward);

@@ -145,9 +145,7 @@ TEST_F(SchedulerTest, DestroyedWaitingTaskIsDroppedAndNeverResumed) {
         resumed = true;
     };
     Task<void> kept = routine();
-    {
-        Task<void> dropped = routine();
-    }
+    { Task<void> dropped = routine(); }
     EXPECT_EQ(scheduler.WaitingCount(), 1u);
     RunFrame();
     EXPECT_TRUE(kept.IsDone());

@@ -30,9 +30,10 @@ protected:
 TEST_F(SequenceTest, PlacesChildrenOnOneTimeline) {
     float x = 0.0f, y = 0.0f, z = 0.0f;
     Sequence sequence = runner.CreateSequence();
-    sequence.Append(Linear(x, 0, 1, 1.0f))      // x: 0 .. 1 s
-        .Join(Linear(y, 0, 10, 0.5f))           // y: 0 .. 0.5 s
-        .AppendInterval(0.5f)                   // nothing: 1 .. 1.5 s
+    sequence
+        .Append(Linear(x, 0, 1, 1.0f))  // x: 0 .. 1 s
+        .Join(Linear(y, 0, 10, 0.5f))   // y: 0 .. 0.5 s
+        .AppendInterval(0.5f)           // nothing: 1 .. 1.5 s
         .AppendCallback([&] { journal.push_back("callback"); })
         .Append(Linear(x, 1, 3, 1.0f))          // x again: 1.5 .. 2.5 s, not overwritten by the first
         .Insert(0.25f, Linear(z, 0, 1, 0.5f));  // z: 0.25 .. 0.75 s

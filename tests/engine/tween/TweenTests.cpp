@@ -30,11 +30,9 @@ TEST_P(TweenEase, ValueAtTimeFollowsTheCurve) {
 
 INSTANTIATE_TEST_SUITE_P(Tween, TweenEase,
                          ::testing::Values(EaseCase{Ease::Linear, 1.0f, 50.0f}, EaseCase{Ease::InQuad, 1.0f, 25.0f},
-                                           EaseCase{Ease::OutQuad, 1.0f, 75.0f},
-                                           EaseCase{Ease::InOutQuad, 0.5f, 12.5f},
+                                           EaseCase{Ease::OutQuad, 1.0f, 75.0f}, EaseCase{Ease::InOutQuad, 0.5f, 12.5f},
                                            EaseCase{Ease::InOutSine, 1.0f, 50.0f},
-                                           EaseCase{Ease::InSine, 1.0f, 29.2893f},
-                                           EaseCase{Ease::InCubic, 1.0f, 12.5f},
+                                           EaseCase{Ease::InSine, 1.0f, 29.2893f}, EaseCase{Ease::InCubic, 1.0f, 12.5f},
                                            EaseCase{Ease::InOutCubic, 1.5f, 93.75f},
                                            EaseCase{Ease::OutBounce, 1.0f, 76.5625f},
                                            EaseCase{Ease::InBack, 1.0f, -8.76975f},
@@ -111,9 +109,10 @@ TEST(Tween, KillStopsWhereItStandsOrJumpsToTheEnd) {
     TweenRunner runner;
     float value = 0.0f;
     int completions = 0;
-    auto stopped = runner.FromTo<float>([&](float v) { value = v; }, 0.0f, 10.0f, 1.0f)
-                       .SetEase(Ease::Linear)
-                       .OnComplete([&] { ++completions; });
+    auto stopped =
+        runner.FromTo<float>([&](float v) { value = v; }, 0.0f, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+            ++completions;
+        });
     runner.Tick(0.25f);
     stopped.Kill();
     runner.Tick(0.25f);
@@ -121,7 +120,9 @@ TEST(Tween, KillStopsWhereItStandsOrJumpsToTheEnd) {
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(stopped.IsActive());
 
-    auto finished = runner.FromTo<float>([&](float v) { value = v; }, 0.0f, 10.0f, 1.0f).OnComplete([&] { ++completions; });
+    auto finished = runner.FromTo<float>([&](float v) { value = v; }, 0.0f, 10.0f, 1.0f).OnComplete([&] {
+        ++completions;
+    });
     runner.Tick(0.25f);
     finished.Kill(true);
     EXPECT_EQ(value, 10.0f);
@@ -186,7 +187,9 @@ TEST_F(TweenTargetTest, TweenOfAGoneObjectStopsSilently) {
     GameObject& object = scene.CreateObject("Box");
     world.ActivateScene(scene, nullptr);
     int completions = 0;
-    auto move = runner.Move(object.GetTransform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    auto move = runner.Move(object.GetTransform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        ++completions;
+    });
     runner.Tick(0.5f);
     EXPECT_NEAR(object.GetTransform().Position().x, 5.0f, 1e-5f);
 

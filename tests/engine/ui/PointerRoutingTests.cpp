@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](ui::ButtonWidget&, RectTransform& p) {
                          p.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false);
                      }},
-        SilencedCase{"ListenerRemoved", [](ui::ButtonWidget& b, RectTransform&) { b.button.OnClick().RemoveAllListeners(); }}),
+        SilencedCase{"ListenerRemoved",
+                     [](ui::ButtonWidget& b, RectTransform&) { b.button.OnClick().RemoveAllListeners(); }}),
     [](const ::testing::TestParamInfo<SilencedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PointerRouting, HidingAPanelDisablesItsComponentsAndSilencesItsButtons) {

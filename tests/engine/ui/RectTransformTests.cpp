@@ -39,18 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacementCase{"CentredPoint", ui::Layout::Centered({200, 100}), {{440, 910}, {200, 100}}},
         PlacementCase{"CentredPointOffset", ui::Layout::Centered({200, 100}, {10, -20}), {{450, 890}, {200, 100}}},
-        PlacementCase{"PivotAtCornerOfPointAnchor", Custom({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}),
+        PlacementCase{"PivotAtCornerOfPointAnchor",
+                      Custom({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}),
                       {{540, 960}, {100, 100}}},
         PlacementCase{"TopRightCorner", ui::Layout::At(ui::TOP_RIGHT, {-20, -30}, {100, 50}), {{960, 1840}, {100, 50}}},
         PlacementCase{"BottomLeftCorner", ui::Layout::At(ui::BOTTOM_LEFT, {10, 20}, {30, 40}), {{10, 20}, {30, 40}}},
         PlacementCase{"StretchEqualInsets", ui::Layout::Fill(50), {{50, 50}, {980, 1820}}},
         PlacementCase{"StretchUnequalInsets", ui::Layout::Fill(10, 20, 30, 40), {{10, 20}, {1040, 1860}}},
         // The pivot decides which edges the size delta takes from.
-        PlacementCase{"StretchWithOffPivot", Custom({0, 0}, {1, 1}, {5, 0}, {-100, -200}, {0, 1}),
-                      {{5, 200}, {980, 1720}}},
+        PlacementCase{
+            "StretchWithOffPivot", Custom({0, 0}, {1, 1}, {5, 0}, {-100, -200}, {0, 1}), {{5, 200}, {980, 1720}}},
         PlacementCase{"TopBand", ui::Layout::Row(1, -10, 200, 20), {{20, 1710}, {1040, 200}}},
         PlacementCase{"LeftColumn", ui::Layout::Column(0, 0, 300), {{0, 0}, {300, 1920}}},
-        PlacementCase{"PartialAnchors", Custom({0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {0, 100}, {0.5f, 0.5f}),
+        PlacementCase{"PartialAnchors",
+                      Custom({0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {0, 100}, {0.5f, 0.5f}),
                       {{270, 910}, {540, 100}}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 

@@ -26,7 +26,7 @@ TEST_F(ScreenAnchorTest, KeepsTheWidgetOverItsTargetAsTheTargetMoves) {
     GameObject& target = scene.CreateObject("Target");
     Image& label = ui::MakeImage(canvas, "Label", ui::Layout::Centered({40, 40}), glm::vec4(1.0f));
     auto& anchor = label.GetGameObject().AddComponent<ScreenAnchor>(target.GetHandle(), glm::vec3(0, 1, 0),
-                                                                   glm::vec2(0, 20));
+                                                                    glm::vec2(0, 20));
     Activate();
 
     for (const glm::vec3 position : {glm::vec3(0, 0, 5), glm::vec3(1.5f, 0, 8)}) {

@@ -66,7 +66,8 @@ TEST_F(ScrollRectDrag, BeginAndEndReachOtherHandlersOnItsObject) {
 }
 
 TEST_F(ScrollRectDrag, DragStartedOnAnItemButtonScrollsInsteadOfClicking) {
-    ui::ButtonWidget item = ui::MakeButton(view->content, "Item", ui::Layout::At(ui::TOP_LEFT, {0, 0}, {300, 400}), "1");
+    ui::ButtonWidget item = ui::MakeButton(view->content, "Item", ui::Layout::At(ui::TOP_LEFT, {0, 0}, {300, 400}),
+                                           "1");
     int clicks = 0;
     CountClicks(item.button, clicks);
 
@@ -79,7 +80,8 @@ TEST_F(ScrollRectDrag, DragStartedOnAnItemButtonScrollsInsteadOfClicking) {
 }
 
 TEST_F(ScrollRectDrag, ContentOutsideTheViewportCannotBeHit) {
-    ui::ButtonWidget item = ui::MakeButton(view->content, "Far", ui::Layout::At(ui::TOP_LEFT, {450, 0}, {300, 400}), "3");
+    ui::ButtonWidget item = ui::MakeButton(view->content, "Far", ui::Layout::At(ui::TOP_LEFT, {450, 0}, {300, 400}),
+                                           "3");
     int clicks = 0;
     CountClicks(item.button, clicks);
 

@@ -12,9 +12,10 @@ class WidgetLook : public UiFixture {};
 
 TEST_F(WidgetLook, ButtonTintFollowsSelectedAndDisabledStatesAndGroupAlpha) {
     RectTransform& panel = ui::MakePanel(canvas, "Panel", ui::Layout::Fill());
-    const SelectableColours tints{.normal = {1, 1, 1, 1}, .selected = {1, 0.5f, 0, 1}, .disabled = {0.5f, 0.5f, 0.5f, 0.5f}};
-    ui::ButtonWidget tab = ui::MakeButton(panel, "Tab", ui::Layout::Centered({200, 100}),
-                                          "Balls", ui::ButtonStyle().WithColour({0.8f, 0.8f, 1, 1}).WithTints(tints));
+    const SelectableColours tints{
+        .normal = {1, 1, 1, 1}, .selected = {1, 0.5f, 0, 1}, .disabled = {0.5f, 0.5f, 0.5f, 0.5f}};
+    ui::ButtonWidget tab = ui::MakeButton(panel, "Tab", ui::Layout::Centered({200, 100}), "Balls",
+                                          ui::ButtonStyle().WithColour({0.8f, 0.8f, 1, 1}).WithTints(tints));
     Activate();
 
     EXPECT_EQ(tab.image.DrawColour(), glm::vec4(0.8f, 0.8f, 1, 1));

@@ -9,9 +9,9 @@
 #include "game/AI/AIGenerator.h"
 #include "game/AI/AIInitializer.h"
 #include "game/AI/AIStateContext.h"
-#include "game/Ball/Ball.h"
 #include "game/Area/BallArea.h"
 #include "game/Area/BallPoint.h"
+#include "game/Ball/Ball.h"
 #include "game/Board/BoardManager.h"
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Board/ForceReferenceManager.h"
@@ -96,15 +96,17 @@ public:
         builder.RegisterInstance(saves).As<ISaveSystem>();
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
         if (forces) builder.RegisterInstance(*forces).AsSelf();
-        builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
-            return std::make_unique<TemplateFactory>(resolver, scene);
-        }).AsSelf();
+        builder
+            .RegisterFactory<TemplateFactory>(
+                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .AsSelf();
         scope = builder.Build();
         if (beforeActivation) beforeActivation(*this);
         engine.GetWorld().ActivateScene(scene, &scope->GetResolver());
 
-        flow.Fsm().GetState(GameStateType::Gameplay)->OnEnter.Add(
-            StateCallback::Bind<&AIInitializer::Initialize>(*initializer));
+        flow.Fsm()
+            .GetState(GameStateType::Gameplay)
+            ->OnEnter.Add(StateCallback::Bind<&AIInitializer::Initialize>(*initializer));
         queries.RegisterHandler<&AIFixture::AnswerBonusBoardStatus>(*this);
     }
 
@@ -133,8 +135,8 @@ public:
         nearPoint.GetTransform().SetPosition(HOLE - glm::vec3(0.0f, 0.0f, 0.2f));
         engine::GameObject& farPoint = forceObject.CreateChild("Far");
         farPoint.GetTransform().SetPosition(HOLE + glm::vec3(0.0f, 0.0f, 0.2f));
-        forces = &forceObject.AddComponent<ForceReferenceManager>(std::vector<ForceReferencePoint>{
-            {nearPoint.GetHandle(), NEAR_SPEED}, {farPoint.GetHandle(), FAR_SPEED}});
+        forces = &forceObject.AddComponent<ForceReferenceManager>(
+            std::vector<ForceReferencePoint>{{nearPoint.GetHandle(), NEAR_SPEED}, {farPoint.GetHandle(), FAR_SPEED}});
 
         auto boards = std::make_shared<BoardsSO>();
         BoardData data;

@@ -22,9 +22,10 @@ protected:
               for (int lane = 0; lane < 2; ++lane) {
                   const std::string suffix = std::to_string(lane);
                   names.push_back(&engine::ui::MakeText(canvas, "Name" + suffix, engine::ui::Layout::Fill(), ""));
-                  flags.push_back(&engine::ui::MakeImage(canvas, "Flag" + suffix, engine::ui::Layout::Fill(),
-                                                         glm::vec4(1.0f)));
-                  labels.push_back({engine::Handle<engine::Text>(names.back()), engine::Handle<engine::Image>(flags.back())});
+                  flags.push_back(
+                      &engine::ui::MakeImage(canvas, "Flag" + suffix, engine::ui::Layout::Fill(), glm::vec4(1.0f)));
+                  labels.push_back(
+                      {engine::Handle<engine::Text>(names.back()), engine::Handle<engine::Image>(flags.back())});
               }
               f.scene.CreateObject("Labels").AddComponent<AIIngameNameFlagShower>(
                   engine::Handle<AIInitializer>(f.initializer), std::move(labels));

@@ -102,8 +102,9 @@ TEST(AIInitializerData, WithoutBallSkinsOpponentsThrowTheTemplatesBalls) {
     AIFixture fixture(0);
     fixture.StartMatch();
 
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "The item catalogue has no ball skin: opponent Bot0 throws balls with the template's look"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "The item catalogue has no ball skin: opponent Bot0 throws balls with the template's look"));
     EXPECT_EQ(fixture.Opponent(0).CurrentBallSkin(), nullptr);
     EXPECT_LT(fixture.WaitForRelease(0), 5.0);
     fixture.Report(0, 10);
@@ -115,7 +116,8 @@ TEST(AIInitializerData, WithoutABoardOpponentsThrowStraightAhead) {
     AIFixture fixture(1, {}, AIFixture::Board::None);
     fixture.StartMatch();
 
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AIInitializer has no board manager: opponents have nothing to aim at"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "AIInitializer has no board manager: opponents have nothing to aim at"));
     EXPECT_LT(fixture.WaitForRelease(0), 5.0);
     const glm::vec3 velocity = fixture.Opponent(0).CurrentBall()->GetRB()->LinearVelocity();
     EXPECT_NEAR(glm::length(velocity), ForceReferenceManager::FALLBACK_FORCE, 1e-3f);

@@ -89,9 +89,7 @@ public:
     TestCompetitor source{"Thrower"};
 };
 
-glm::vec4 ColorOf(const engine::GameObject& object) {
-    return object.GetComponent<engine::MeshRenderer>()->Color();
-}
+glm::vec4 ColorOf(const engine::GameObject& object) { return object.GetComponent<engine::MeshRenderer>()->Color(); }
 
 TEST(BallPoint, HoleAndFallInOneStepScoreTheHoleOnly) {
     Board board;

@@ -42,7 +42,7 @@ TEST_F(BallTest, ReportsOnceThenRemovesItselfAtFrameEnd) {
 
 TEST_F(BallTest, TimerFiringAfterTriggerInSameFrameIsIgnored) {
     Throw(*ball, glm::vec3(0.0f));
-    Frames(39);  // the stall timer is 0.05 s from firing
+    Frames(39);         // the stall timer is 0.05 s from firing
     ball->OnScore(50);  // a trigger of this frame's physics phase
     test.StepFrame(FRAME);
     EXPECT_THAT(source.rawResults, ElementsAre(50));

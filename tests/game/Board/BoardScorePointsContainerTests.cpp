@@ -103,14 +103,13 @@ TEST_P(LeagueWeightsTest, EachLeagueHasItsRow) {
     EXPECT_FLOAT_EQ(weights.highScoreWeight, GetParam().weights.highScoreWeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leagues, LeagueWeightsTest,
-    ::testing::Values(WeightsCase{LeagueType::Amateur3, {0.9f, 0.08f, 0.02f}},
-                      WeightsCase{LeagueType::College1, {0.75f, 0.2f, 0.05f}},
-                      WeightsCase{LeagueType::Professional3, {0.6f, 0.3f, 0.1f}},
-                      WeightsCase{LeagueType::Expert2, {0.4f, 0.4f, 0.2f}},
-                      WeightsCase{LeagueType::Master1, {0.3f, 0.4f, 0.3f}},
-                      WeightsCase{static_cast<LeagueType>(99), {0.9f, 0.08f, 0.02f}}));
+INSTANTIATE_TEST_SUITE_P(Leagues, LeagueWeightsTest,
+                         ::testing::Values(WeightsCase{LeagueType::Amateur3, {0.9f, 0.08f, 0.02f}},
+                                           WeightsCase{LeagueType::College1, {0.75f, 0.2f, 0.05f}},
+                                           WeightsCase{LeagueType::Professional3, {0.6f, 0.3f, 0.1f}},
+                                           WeightsCase{LeagueType::Expert2, {0.4f, 0.4f, 0.2f}},
+                                           WeightsCase{LeagueType::Master1, {0.3f, 0.4f, 0.3f}},
+                                           WeightsCase{static_cast<LeagueType>(99), {0.9f, 0.08f, 0.02f}}));
 
 }  // namespace
 }  // namespace game

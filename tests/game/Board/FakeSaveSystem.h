@@ -50,8 +50,7 @@ protected:
         co_return true;
     }
 
-    engine::Task<std::shared_ptr<void>> DoLoad(const SaveRecordInfo& info, std::string saveId,
-                                               bool useCache) override {
+    engine::Task<std::shared_ptr<void>> DoLoad(const SaveRecordInfo& info, std::string saveId, bool useCache) override {
         if (_held && !_held->IsCompleted()) {
             engine::Task<void> released = _held->GetTask();
             co_await std::move(released);

@@ -58,14 +58,18 @@ TEST_P(CompetitorStrike, RecordsDoubledResultsAndFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CompetitorStrike,
     ::testing::Values(
-        StrikeCase{"StreakArmsOnEverySecondBall", {20, 20, 30, 30, 30}, {20, 20, 60, 30, 60},
-                   {false, false, true, false, true}, false, 30},
+        StrikeCase{"StreakArmsOnEverySecondBall",
+                   {20, 20, 30, 30, 30},
+                   {20, 20, 60, 30, 60},
+                   {false, false, true, false, true},
+                   false,
+                   30},
         StrikeCase{"TensArmNothing", {10, 10, 10}, {10, 10, 10}, {false, false, false}, false, -1},
         StrikeCase{"ZerosArmNothing", {0, 0}, {0, 0}, {false, false}, false, -1},
         StrikeCase{"ZeroAfterStrikeClearsIt", {20, 20, 0}, {20, 20, 0}, {false, false, true}, false, -1},
         StrikeCase{"TenAfterStrikeCountsTwenty", {20, 20, 10}, {20, 20, 20}, {false, false, true}, false, -1},
-        StrikeCase{"DoubledResultSeedsNewStreak", {40, 40, 50, 50}, {40, 40, 100, 50}, {false, false, true, false},
-                   true, 50}),
+        StrikeCase{
+            "DoubledResultSeedsNewStreak", {40, 40, 50, 50}, {40, 40, 100, 50}, {false, false, true, false}, true, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Competitor, StrikeCheckRunsAfterTheRefereeWithTheRawResult) {

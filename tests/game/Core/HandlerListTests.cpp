@@ -67,7 +67,7 @@ TEST_F(HandlerListTest, RemoveDropsTheLastEqualHandler) {
     Remove(a);
     EXPECT_EQ(Run(), (Calls{"A", "B"}));
 
-    Remove(c);  // never added
+    Remove(c);                                          // never added
     list.Remove(IntHandler::Bind<&Probe::OnOther>(a));  // same object, other function
     EXPECT_EQ(Run(), (Calls{"A", "B"}));
 

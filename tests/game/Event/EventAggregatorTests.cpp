@@ -40,9 +40,7 @@ protected:
     }
 
     void Subscribe(Listener& listener) { events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(listener); }
-    void Unsubscribe(Listener& listener) {
-        events->Unsubscribe<LevelStartEvent, &Listener::OnLevelStart>(listener);
-    }
+    void Unsubscribe(Listener& listener) { events->Unsubscribe<LevelStartEvent, &Listener::OnLevelStart>(listener); }
     Calls Publish(int levelNumber = 0) {
         calls.clear();
         events->Publish<LevelStartEvent>({.LevelNumber = levelNumber});

@@ -39,9 +39,7 @@ protected:
         void Exit() { test->Record("exit " + name); }
     };
 
-    void Record(const std::string& what) {
-        calls.push_back(what + " @" + std::string(ToString(fsm.CurrentState())));
-    }
+    void Record(const std::string& what) { calls.push_back(what + " @" + std::string(ToString(fsm.CurrentState()))); }
     void Changed(Key previous, Key current) {
         calls.push_back("changed " + std::string(ToString(previous)) + ">" + std::string(ToString(current)));
     }
@@ -112,9 +110,9 @@ TEST_F(StateMachineTest, RematchFinishesMainMenuBeforeLeavingIt) {
     fsm.ChangeState(Key::MainMenu);
     EXPECT_EQ(fsm.PreviousState(), Key::LevelEnd);
     fsm.ChangeState(Key::SearchPlayer);
-    EXPECT_EQ(calls, (Calls{"exit LevelEnd @LevelEnd", "enter MainMenu @MainMenu", "changed LevelEnd>MainMenu",
-                            "exit MainMenu @MainMenu", "enter SearchPlayer @SearchPlayer",
-                            "changed MainMenu>SearchPlayer"}));
+    EXPECT_EQ(calls,
+              (Calls{"exit LevelEnd @LevelEnd", "enter MainMenu @MainMenu", "changed LevelEnd>MainMenu",
+                     "exit MainMenu @MainMenu", "enter SearchPlayer @SearchPlayer", "changed MainMenu>SearchPlayer"}));
     EXPECT_EQ(fsm.PreviousState(), Key::MainMenu);
     EXPECT_TRUE(fsm.IsInState(Key::SearchPlayer));
 
@@ -128,10 +126,10 @@ TEST_F(StateMachineTest, ChangeFromEnterCallbackRunsNested) {
     fsm.GetState(Key::SearchPlayer)->OnEnter.Add(StateCallback::Bind<&Probe::Enter>(*probes[1]));
 
     fsm.ChangeState(Key::SearchPlayer);
-    EXPECT_EQ(calls, (Calls{"exit MainMenu @MainMenu", "enter SearchPlayer @SearchPlayer",
-                            "exit SearchPlayer @SearchPlayer", "enter Gameplay @Gameplay",
-                            "changed SearchPlayer>Gameplay", "enter SearchPlayer @Gameplay",
-                            "changed SearchPlayer>Gameplay"}));
+    EXPECT_EQ(calls,
+              (Calls{"exit MainMenu @MainMenu", "enter SearchPlayer @SearchPlayer", "exit SearchPlayer @SearchPlayer",
+                     "enter Gameplay @Gameplay", "changed SearchPlayer>Gameplay", "enter SearchPlayer @Gameplay",
+                     "changed SearchPlayer>Gameplay"}));
     EXPECT_TRUE(fsm.IsInState(Key::Gameplay));
 }
 

@@ -26,10 +26,8 @@ public:
     engine::GameObject& player = scene.CreateObject("Player");
     std::unique_ptr<PlayerInputHandler> handler;
     std::optional<std::pair<glm::vec3, glm::vec3>> accepted;
-    std::function<void(const glm::vec3&, const glm::vec3&)> onAccepted = [this](const glm::vec3& s,
-                                                                                const glm::vec3& e) {
-        accepted = std::make_pair(s, e);
-    };
+    std::function<void(const glm::vec3&, const glm::vec3&)> onAccepted =
+        [this](const glm::vec3& s, const glm::vec3& e) { accepted = std::make_pair(s, e); };
 };
 
 struct SwipeCase {
@@ -61,17 +59,17 @@ TEST_P(SwipeAcceptance, AcceptsLongUpwardSwipesWhileThrowingIsAllowed) {
     EXPECT_FALSE(fixture.handler->IsDragging());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayerInputHandler, SwipeAcceptance,
-    ::testing::Values(SwipeCase{"Exactly100On1920", 1920, {540, 500}, {540, 600}, true, true},
-                      SwipeCase{"Below100On1920", 1920, {540, 500}, {540, 599}, true, false},
-                      SwipeCase{"Exactly50On960", 960, {540, 500}, {540, 550}, true, true},
-                      SwipeCase{"Below50On960", 960, {540, 500}, {540, 549}, true, false},
-                      SwipeCase{"DiagonalLongEnough", 1920, {500, 500}, {580, 560}, true, true},
-                      SwipeCase{"LongDownward", 1920, {540, 1500}, {540, 300}, true, false},
-                      SwipeCase{"LongLevel", 1920, {100, 800}, {1000, 800}, true, false},
-                      SwipeCase{"WhileThrowingForbidden", 1920, {540, 300}, {540, 1500}, false, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(PlayerInputHandler, SwipeAcceptance,
+                         ::testing::Values(SwipeCase{"Exactly100On1920", 1920, {540, 500}, {540, 600}, true, true},
+                                           SwipeCase{"Below100On1920", 1920, {540, 500}, {540, 599}, true, false},
+                                           SwipeCase{"Exactly50On960", 960, {540, 500}, {540, 550}, true, true},
+                                           SwipeCase{"Below50On960", 960, {540, 500}, {540, 549}, true, false},
+                                           SwipeCase{"DiagonalLongEnough", 1920, {500, 500}, {580, 560}, true, true},
+                                           SwipeCase{"LongDownward", 1920, {540, 1500}, {540, 300}, true, false},
+                                           SwipeCase{"LongLevel", 1920, {100, 800}, {1000, 800}, true, false},
+                                           SwipeCase{
+                                               "WhileThrowingForbidden", 1920, {540, 300}, {540, 1500}, false, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PlayerInputHandler, MinimumSwipeFollowsTheScreenHeight) {
     EXPECT_FLOAT_EQ(PlayerInputHandlerTest(1920).handler->MinSwipeRange(), 100.0f);

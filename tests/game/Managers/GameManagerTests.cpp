@@ -23,12 +23,14 @@ public:
     explicit MainMenuProbe(Journal& journal) : _journal(&journal) {}
     void Construct(GameFlow& gameFlow) { _gameFlow = &gameFlow; }
     void OnEnable() override {
-        _gameFlow->Fsm().GetState(GameStateType::MainMenu)->OnEnter.Add(
-            StateCallback::Bind<&MainMenuProbe::OnMainMenuEnter>(*this));
+        _gameFlow->Fsm()
+            .GetState(GameStateType::MainMenu)
+            ->OnEnter.Add(StateCallback::Bind<&MainMenuProbe::OnMainMenuEnter>(*this));
     }
     void OnDisable() override {
-        _gameFlow->Fsm().GetState(GameStateType::MainMenu)->OnEnter.Remove(
-            StateCallback::Bind<&MainMenuProbe::OnMainMenuEnter>(*this));
+        _gameFlow->Fsm()
+            .GetState(GameStateType::MainMenu)
+            ->OnEnter.Remove(StateCallback::Bind<&MainMenuProbe::OnMainMenuEnter>(*this));
     }
 
 private:

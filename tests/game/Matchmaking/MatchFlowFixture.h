@@ -8,8 +8,8 @@
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Matchmaking/SearchScreen.h"
-#include "game/Score/IScoreManager.h"
 #include "game/Scopes/TemplateFactory.h"
+#include "game/Score/IScoreManager.h"
 
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
@@ -31,7 +31,8 @@ public:
 // generator with one bare opponent template, and the services they are injected with.
 class MatchFlowFixture : public GameFlowFixture {
 protected:
-    static constexpr std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-1.0f, 0.0f, 2.0f), glm::vec3(1.0f, 0.0f, 2.0f)};
+    static constexpr std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-1.0f, 0.0f, 2.0f),
+                                                               glm::vec3(1.0f, 0.0f, 2.0f)};
 
     explicit MatchFlowFixture(size_t opponentTemplates = 1)
         : rankSystem(scene.CreateObject("League").AddComponent<RankSystem>()),
@@ -41,9 +42,8 @@ protected:
     static std::vector<engine::ComponentPrefab<AI>> OpponentTemplates(size_t count) {
         std::vector<engine::ComponentPrefab<AI>> templates;
         for (size_t i = 0; i < count; ++i) {
-            templates.push_back({engine::Prefab{"Opponent", [](engine::GameObject& object) {
-                                                    object.AddComponent<AI>(AI::TemplateParts{});
-                                                }}});
+            templates.push_back({engine::Prefab{
+                "Opponent", [](engine::GameObject& object) { object.AddComponent<AI>(AI::TemplateParts{}); }}});
         }
         return templates;
     }
@@ -54,9 +54,8 @@ protected:
         builder.RegisterInstance(inventory);
         builder.RegisterInstance(random);
         builder.RegisterInstance(rankSystem);
-        builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
-            return std::make_unique<TemplateFactory>(resolver, scene);
-        });
+        builder.RegisterFactory<TemplateFactory>(
+            [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); });
     }
 
     // The opponents made so far that are still alive.

@@ -3,8 +3,8 @@
 #include "game/InputUtils/PlayerInputHandler.h"
 #include "game/Player/PlayerBallThrower.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 #include <string>
 

@@ -92,9 +92,10 @@ public:
         builder.RegisterInstance(queries).As<IQueryService>();
         builder.RegisterInstance(flow).AsSelf();
         builder.RegisterInstance(matchReferee).AsSelf();
-        builder.RegisterFactory<TemplateFactory>([this](engine::di::Resolver& resolver) {
-            return std::make_unique<TemplateFactory>(resolver, scene);
-        }).AsSelf();
+        builder
+            .RegisterFactory<TemplateFactory>(
+                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .AsSelf();
         scope = builder.Build();
         engine.GetWorld().ActivateScene(scene, &scope->GetResolver());
     }

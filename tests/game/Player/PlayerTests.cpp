@@ -1,7 +1,7 @@
 #include "tests/game/Player/PlayerFixture.h"
 
-#include "game/Event/Inventory/InventoryEvents.h"
 #include "game/Event/InGame/LeagueEvents.h"
+#include "game/Event/Inventory/InventoryEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -64,17 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "GetCurrentOrderResponse"},
         MissingPairCase{"NamespacedNames",
                         [](IQueryService& queries) {
-                            EXPECT_FALSE(queries.Query<Inventory::Queries::HasItemResponse>(
-                                                    Inventory::Queries::HasItemRequest{.ItemId = "2"})
+                            EXPECT_FALSE(queries
+                                             .Query<Inventory::Queries::HasItemResponse>(
+                                                 Inventory::Queries::HasItemRequest{.ItemId = "2"})
                                              .HasItem);
                         },
                         "No handler registered for request type Inventory.Queries.HasItemRequest and response "
                         "type Inventory.Queries.HasItemResponse"},
-        MissingPairCase{"SharedObject",
-                        [](IQueryService& queries) {
-                            EXPECT_EQ(queries.QueryRef<LevelProgressionData>(Get{}), nullptr);
-                        },
-                        "No handler registered for request type Get and response type LevelProgressionData"}),
+        MissingPairCase{
+            "SharedObject",
+            [](IQueryService& queries) { EXPECT_EQ(queries.QueryRef<LevelProgressionData>(Get{}), nullptr); },
+            "No handler registered for request type Get and response type LevelProgressionData"}),
     [](const ::testing::TestParamInfo<MissingPairCase>& info) { return info.param.name; });
 
 class QueryServiceTest : public ::testing::Test {
@@ -97,7 +97,8 @@ TEST_F(QueryServiceTest, ValueAndSharedObjectTablesNeverMeet) {
     ProgressionOwner owner;
     bus.RegisterHandlerRef<&ProgressionOwner::HandleGet>(owner);
     auto answerValue = [](const Get&) { return GetCurrentOrderResponse{.CurrentOrder = 4}; };
-    bus.RegisterHandler<Get, GetCurrentOrderResponse>(IQueryService::Handler<Get, GetCurrentOrderResponse>::Bind(answerValue));
+    bus.RegisterHandler<Get, GetCurrentOrderResponse>(
+        IQueryService::Handler<Get, GetCurrentOrderResponse>::Bind(answerValue));
 
     EXPECT_EQ(bus.QueryRef<GetCurrentOrderResponse>(Get{}), nullptr);
     EXPECT_EQ(bus.Query<LevelProgressionData>(Get{}).LevelIndex, 0);

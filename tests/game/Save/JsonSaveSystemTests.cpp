@@ -125,8 +125,7 @@ TEST_F(JsonSaveSystemTest, DamagedFileIsKeptAsideAndGivesDefaults) {
 
     const auto first = LoadNow<SampleWalletData>();
     EXPECT_EQ(first->Version, 2);
-    EXPECT_EQ(_log.Messages(LogLevel::Error),
-              std::vector<std::string>{"Failed to load SampleWalletData: " + reason});
+    EXPECT_EQ(_log.Messages(LogLevel::Error), std::vector<std::string>{"Failed to load SampleWalletData: " + reason});
     EXPECT_EQ(ReadFile(fs::path(WalletPath()) += ".corrupt"), damaged);
     EXPECT_EQ(ReadFile(WalletPath()), damaged);
     EXPECT_NE(LoadNow<SampleWalletData>(), first);

@@ -21,10 +21,8 @@ struct SampleWalletData {
     int64_t LastChangeUnixSeconds = 0;
     float Multiplier = 1.5f;
 };
-BALLGAME_SAVE_RECORD(SampleWalletData, "SampleWalletData",
-                     BALLGAME_SAVE_FIELD(Currencies),
-                     BALLGAME_SAVE_FIELD(Version),
-                     BALLGAME_SAVE_FIELD(LastChangeUnixSeconds),
+BALLGAME_SAVE_RECORD(SampleWalletData, "SampleWalletData", BALLGAME_SAVE_FIELD(Currencies),
+                     BALLGAME_SAVE_FIELD(Version), BALLGAME_SAVE_FIELD(LastChangeUnixSeconds),
                      BALLGAME_SAVE_FIELD(Multiplier))
 
 enum class SampleItemType : int32_t { BallSkin = 0, CharacterSkin = 1 };
@@ -51,29 +49,20 @@ struct SampleInventoryData {
     std::optional<std::string> EquippedCharacterSkinId;
 };
 BALLGAME_SAVE_RECORD(SampleInventoryData::OwnedItem, "SampleInventoryData+OwnedItem",
-                     BALLGAME_SAVE_CONSTRUCTOR(ItemId, IsEquipped),
-                     BALLGAME_SAVE_FIELD(ItemId),
-                     BALLGAME_SAVE_FIELD(AcquisitionDate),
-                     BALLGAME_SAVE_FIELD(IsEquipped),
-                     BALLGAME_SAVE_FIELD(Type))
+                     BALLGAME_SAVE_CONSTRUCTOR(ItemId, IsEquipped), BALLGAME_SAVE_FIELD(ItemId),
+                     BALLGAME_SAVE_FIELD(AcquisitionDate), BALLGAME_SAVE_FIELD(IsEquipped), BALLGAME_SAVE_FIELD(Type))
 BALLGAME_SAVE_RECORD(SampleInventoryData::RewardProgress, "SampleInventoryData+RewardProgress",
-                     BALLGAME_SAVE_CONSTRUCTOR(ItemId, RequiredCount),
-                     BALLGAME_SAVE_FIELD(ItemId),
-                     BALLGAME_SAVE_FIELD(CurrentCount),
-                     BALLGAME_SAVE_FIELD(RequiredCount))
-BALLGAME_SAVE_RECORD(SampleInventoryData, "SampleInventoryData",
-                     BALLGAME_SAVE_FIELD(OwnedItems),
-                     BALLGAME_SAVE_FIELD(RewardProgresses),
-                     BALLGAME_SAVE_FIELD(EquippedBallSkinId),
+                     BALLGAME_SAVE_CONSTRUCTOR(ItemId, RequiredCount), BALLGAME_SAVE_FIELD(ItemId),
+                     BALLGAME_SAVE_FIELD(CurrentCount), BALLGAME_SAVE_FIELD(RequiredCount))
+BALLGAME_SAVE_RECORD(SampleInventoryData, "SampleInventoryData", BALLGAME_SAVE_FIELD(OwnedItems),
+                     BALLGAME_SAVE_FIELD(RewardProgresses), BALLGAME_SAVE_FIELD(EquippedBallSkinId),
                      BALLGAME_SAVE_FIELD(EquippedCharacterSkinId))
 
 struct SampleReward {
     int32_t Tickets = 0;
     std::vector<std::string> ItemIds;
 };
-BALLGAME_SAVE_RECORD(SampleReward, "SampleReward",
-                     BALLGAME_SAVE_FIELD(Tickets),
-                     BALLGAME_SAVE_FIELD(ItemIds))
+BALLGAME_SAVE_RECORD(SampleReward, "SampleReward", BALLGAME_SAVE_FIELD(Tickets), BALLGAME_SAVE_FIELD(ItemIds))
 
 struct SampleRewardState {
     DateTime LastClaimLocal;
@@ -87,16 +76,11 @@ struct SampleRewardState {
     std::unique_ptr<SampleReward> PendingReward;
     std::optional<std::string> PlayerName;
 };
-BALLGAME_SAVE_RECORD(SampleRewardState, "SampleRewardState",
-                     BALLGAME_SAVE_FIELD(LastClaimLocal),
-                     BALLGAME_SAVE_FIELD(CooldownEndUtc),
-                     BALLGAME_SAVE_FIELD(FirstSeen),
-                     BALLGAME_SAVE_FIELD(NeverClaimed),
-                     BALLGAME_SAVE_FIELD(HasClaimedToday),
-                     BALLGAME_SAVE_FIELD(StreakBonus),
-                     BALLGAME_SAVE_FIELD(TodayReward),
-                     BALLGAME_SAVE_FIELD(LastReward),
-                     BALLGAME_SAVE_FIELD(PendingReward),
+BALLGAME_SAVE_RECORD(SampleRewardState, "SampleRewardState", BALLGAME_SAVE_FIELD(LastClaimLocal),
+                     BALLGAME_SAVE_FIELD(CooldownEndUtc), BALLGAME_SAVE_FIELD(FirstSeen),
+                     BALLGAME_SAVE_FIELD(NeverClaimed), BALLGAME_SAVE_FIELD(HasClaimedToday),
+                     BALLGAME_SAVE_FIELD(StreakBonus), BALLGAME_SAVE_FIELD(TodayReward),
+                     BALLGAME_SAVE_FIELD(LastReward), BALLGAME_SAVE_FIELD(PendingReward),
                      BALLGAME_SAVE_FIELD(PlayerName))
 
 }  // namespace game::testing

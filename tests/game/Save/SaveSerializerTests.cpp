@@ -27,15 +27,9 @@ struct SampleNumbers {
     std::vector<bool> Flags;
     std::optional<int32_t> Maybe = 5;
 };
-BALLGAME_SAVE_RECORD(SampleNumbers, "SampleNumbers",
-                     BALLGAME_SAVE_FIELD(Singles),
-                     BALLGAME_SAVE_FIELD(Doubles),
-                     BALLGAME_SAVE_FIELD(Smallest),
-                     BALLGAME_SAVE_FIELD(Largest),
-                     BALLGAME_SAVE_FIELD(Unsigned),
-                     BALLGAME_SAVE_FIELD(Labels),
-                     BALLGAME_SAVE_FIELD(Flags),
-                     BALLGAME_SAVE_FIELD(Maybe))
+BALLGAME_SAVE_RECORD(SampleNumbers, "SampleNumbers", BALLGAME_SAVE_FIELD(Singles), BALLGAME_SAVE_FIELD(Doubles),
+                     BALLGAME_SAVE_FIELD(Smallest), BALLGAME_SAVE_FIELD(Largest), BALLGAME_SAVE_FIELD(Unsigned),
+                     BALLGAME_SAVE_FIELD(Labels), BALLGAME_SAVE_FIELD(Flags), BALLGAME_SAVE_FIELD(Maybe))
 
 struct SampleChain {
     int32_t Depth = 0;
@@ -159,8 +153,14 @@ TEST(SaveSerializer, MissingMembersKeepConstructorDefaultsAndUnknownMembersAreIg
 
 TEST(SaveSerializer, NumbersTextsAndKeysRoundTripExactly) {
     SampleNumbers numbers;
-    const float singles[] = {0.1f, 1.0f / 3.0f, 1e-45f, std::numeric_limits<float>::max(), -0.0f, 16777217.0f,
-                             std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const float singles[] = {0.1f,
+                             1.0f / 3.0f,
+                             1e-45f,
+                             std::numeric_limits<float>::max(),
+                             -0.0f,
+                             16777217.0f,
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
     numbers.Singles.assign(std::begin(singles), std::end(singles));
     numbers.Doubles = {0.1, 1.0 / 3.0, 5e-324, std::numeric_limits<double>::max(), 1e21, 123456789012345678.0};
     numbers.Smallest = std::numeric_limits<int64_t>::min();
@@ -193,8 +193,8 @@ TEST(SaveSerializer, NumbersTextsAndKeysRoundTripExactly) {
     EXPECT_NE(text.find("0.1,"), std::string::npos) << text;
     SampleNumbers notANumber;
     notANumber.Singles = {std::numeric_limits<float>::quiet_NaN()};
-    EXPECT_TRUE(std::isnan(SaveSerializer::FromJsonText<SampleNumbers>(SaveSerializer::ToJsonText(notANumber))
-                               ->Singles.at(0)));
+    EXPECT_TRUE(
+        std::isnan(SaveSerializer::FromJsonText<SampleNumbers>(SaveSerializer::ToJsonText(notANumber))->Singles.at(0)));
 }
 
 TEST(SaveSerializer, InvalidUtf8IsWrittenAsReplacementCharacters) {

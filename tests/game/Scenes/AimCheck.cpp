@@ -27,7 +27,8 @@ bool Blocked(const ThrowRig& rig, const AimThrow& aim, const glm::vec3& start) {
     const glm::vec3 end = aim.outcome.apex;
     for (int hole = 0; hole < static_cast<int>(rig.Board().holes.size()); ++hole) {
         if (hole == aim.hole) continue;
-        if (DistanceToPath(rig.HolePosition(hole), start, end) < tuning.ball.radius + tuning.board.holeRadius) return true;
+        if (DistanceToPath(rig.HolePosition(hole), start, end) < tuning.ball.radius + tuning.board.holeRadius)
+            return true;
     }
     for (const CoinObjects& coin : rig.Board().coins) {
         if (DistanceToPath(coin.trigger->GetTransform().Position(), start, end) <
@@ -43,9 +44,7 @@ std::vector<glm::vec2> AimOffsets() {
     return {{0.0f, 0.0f}, {-0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}};
 }
 
-std::vector<glm::vec2> DrawnAimOffsets() {
-    return {{-0.3f, -0.3f}, {0.0f, 0.0f}, {0.3f, 0.3f}};
-}
+std::vector<glm::vec2> DrawnAimOffsets() { return {{-0.3f, -0.3f}, {0.0f, 0.0f}, {0.3f, 0.3f}}; }
 
 std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardLayout& layout,
                                const std::vector<glm::vec2>& offsets, const std::vector<int>& holes) {
@@ -75,12 +74,24 @@ std::string Summary(const std::vector<AimThrow>& throws) {
     for (const AimThrow& aim : throws) {
         char mark = '?';
         switch (aim.outcome.kind) {
-            case ThrowOutcome::Kind::Hole: mark = aim.Scored() ? '+' : static_cast<char>('0' + aim.outcome.index % 10); break;
-            case ThrowOutcome::Kind::Coin: mark = 'c'; break;
-            case ThrowOutcome::Kind::Fall: mark = 'f'; break;
-            case ThrowOutcome::Kind::RollBack: mark = 'r'; break;
-            case ThrowOutcome::Kind::Stall: mark = 's'; break;
-            case ThrowOutcome::Kind::Timeout: mark = 't'; break;
+            case ThrowOutcome::Kind::Hole:
+                mark = aim.Scored() ? '+' : static_cast<char>('0' + aim.outcome.index % 10);
+                break;
+            case ThrowOutcome::Kind::Coin:
+                mark = 'c';
+                break;
+            case ThrowOutcome::Kind::Fall:
+                mark = 'f';
+                break;
+            case ThrowOutcome::Kind::RollBack:
+                mark = 'r';
+                break;
+            case ThrowOutcome::Kind::Stall:
+                mark = 's';
+                break;
+            case ThrowOutcome::Kind::Timeout:
+                mark = 't';
+                break;
         }
         if (aim.blocked && !aim.Scored() && mark >= 'a' && mark <= 'z') mark = static_cast<char>(mark - 'a' + 'A');
         if (aim.blocked && !aim.Scored() && mark >= '0' && mark <= '9') line += '*';

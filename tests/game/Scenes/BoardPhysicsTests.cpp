@@ -120,8 +120,8 @@ TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
         ThrowRig rig(*tuning, layout);
         for (const AimThrow& aim : CheckAim(rig, *references, layout, DrawnAimOffsets())) {
             if (aim.offset == glm::vec2(0.0f)) {
-                EXPECT_TRUE(aim.Acceptable())
-                    << layout.name << " hole " << aim.hole << " lane " << aim.laneSide << ": " << aim.outcome.Describe();
+                EXPECT_TRUE(aim.Acceptable()) << layout.name << " hole " << aim.hole << " lane " << aim.laneSide << ": "
+                                              << aim.outcome.Describe();
             } else if (!aim.blocked) {
                 ++offsetThrows;
                 offsetMisses += !aim.Scored();

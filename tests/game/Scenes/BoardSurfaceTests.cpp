@@ -62,8 +62,8 @@ TEST_P(BoardSurfaceMesh, TrianglesMeetSideToSideEverywhereButTheBorderAndTheOpen
         const glm::vec3& a = mesh.positions[side.first];
         const glm::vec3& b = mesh.positions[side.second];
         const bool border = onBorder(a) && onBorder(b) && (a.x == b.x || std::fabs(a.x) != halfWidth);
-        EXPECT_TRUE(border || onOpening(a, b)) << "lone side (" << a.x << ", " << a.y << ", " << a.z << ") - ("
-                                               << b.x << ", " << b.y << ", " << b.z << ")";
+        EXPECT_TRUE(border || onOpening(a, b)) << "lone side (" << a.x << ", " << a.y << ", " << a.z << ") - (" << b.x
+                                               << ", " << b.y << ", " << b.z << ")";
     }
 }
 
@@ -77,7 +77,8 @@ TEST_P(BoardSurfaceMesh, OpeningsAreCutToTheirCircles) {
         double total = 0.0;
         for (size_t t = 0; t < mesh.indices.size(); t += 3) {
             const glm::vec3& a = mesh.positions[mesh.indices[t]];
-            total += 0.5 * glm::length(glm::cross(mesh.positions[mesh.indices[t + 1]] - a, mesh.positions[mesh.indices[t + 2]] - a));
+            total += 0.5 * glm::length(glm::cross(mesh.positions[mesh.indices[t + 1]] - a,
+                                                  mesh.positions[mesh.indices[t + 2]] - a));
         }
         return total;
     };
@@ -88,7 +89,8 @@ TEST_P(BoardSurfaceMesh, OpeningsAreCutToTheirCircles) {
     const float sag = 1.0f - std::cos(glm::pi<float>() / CellTriangulator::SAMPLES_PER_CIRCLE);
     for (size_t t = 0; t < cut.indices.size(); t += 3) {
         const glm::vec3 centre = (cut.positions[cut.indices[t]] + cut.positions[cut.indices[t + 1]] +
-                                  cut.positions[cut.indices[t + 2]]) / 3.0f;
+                                  cut.positions[cut.indices[t + 2]]) /
+                                 3.0f;
         for (const SurfaceHole& hole : holes)
             ASSERT_GT(DistanceToOpening(centre, hole),
                       hole.radius * (1.0f - sag) - 2.0f * static_cast<float>(CellTriangulator::SNAP_DISTANCE));
@@ -104,8 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningsCase{"TwoSharingCells", {{-0.5f, 2.0f, 0.45f}, {0.45f, 2.05f, 0.45f}}},
                       OpeningsCase{"TouchingOnAGridCorner", {{-0.5f, 2.0f, 0.5f}, {0.5f, 2.0f, 0.5f}}},
                       OpeningsCase{"AgainstTheSide", {{1.9f, 2.5f, 0.5f}}},
-                      OpeningsCase{"AFullBoard", {{-1.5f, 1.0f, 0.5f}, {0.0f, 1.2f, 0.5f}, {1.5f, 1.0f, 0.5f},
-                                                 {-0.8f, 2.3f, 0.5f}, {0.8f, 2.3f, 0.5f}, {0.0f, 3.1f, 0.5f}}}),
+                      OpeningsCase{"AFullBoard",
+                                   {{-1.5f, 1.0f, 0.5f},
+                                    {0.0f, 1.2f, 0.5f},
+                                    {1.5f, 1.0f, 0.5f},
+                                    {-0.8f, 2.3f, 0.5f},
+                                    {0.8f, 2.3f, 0.5f},
+                                    {0.0f, 3.1f, 0.5f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The coarse grid stays coarse: the cut adds vertices only along the openings' edges.

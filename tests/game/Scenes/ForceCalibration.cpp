@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     if (has("--sweep")) {
         test::ThrowRig rig(tuning, catalog().boards.at(0));
         for (float speed = 3.9f; speed <= 27.0f; speed += 0.5f) {
-            const test::ThrowOutcome outcome = rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1}, speed);
+            const test::ThrowOutcome outcome = rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1},
+                                                             speed);
             fmt::print("{:5.2f} m/s ({:3.0f} px): {}\n", speed, speed * 700.0f / 27.0f, outcome.Describe());
         }
         return 0;

@@ -65,8 +65,10 @@ ThrowRig::ThrowRig(const IngameTuning& tuning, const BoardLayout& layout) : _tun
         watch(*_board.holes[i].trigger, [i](Probes& p) { p.End(ThrowOutcome::Kind::Hole, static_cast<int>(i)); });
     for (size_t i = 0; i < _board.coins.size(); ++i)
         watch(*_board.coins[i].trigger, [i](Probes& p) { p.End(ThrowOutcome::Kind::Coin, static_cast<int>(i)); });
-    for (engine::GameObject* fall : _board.fallTriggers) watch(*fall, [](Probes& p) { p.End(ThrowOutcome::Kind::Fall, -1); });
-    for (engine::GameObject* fall : _lane.fallTriggers) watch(*fall, [](Probes& p) { p.End(ThrowOutcome::Kind::Fall, -1); });
+    for (engine::GameObject* fall : _board.fallTriggers)
+        watch(*fall, [](Probes& p) { p.End(ThrowOutcome::Kind::Fall, -1); });
+    for (engine::GameObject* fall : _lane.fallTriggers)
+        watch(*fall, [](Probes& p) { p.End(ThrowOutcome::Kind::Fall, -1); });
     watch(*_lane.backTrigger, [](Probes& p) {
         if (++p.backPasses == 2) p.End(ThrowOutcome::Kind::RollBack, -1);
     });

@@ -21,9 +21,9 @@ namespace game::test {
 struct ThrowOutcome {
     enum class Kind { Hole, Coin, Fall, RollBack, Stall, Timeout };
     Kind kind = Kind::Timeout;
-    int index = -1;           // the hole or coin, else -1
-    glm::vec3 apex{0.0f};     // the ball's highest point
-    float seconds = 0.0f;     // from the throw to the end
+    int index = -1;        // the hole or coin, else -1
+    glm::vec3 apex{0.0f};  // the ball's highest point
+    float seconds = 0.0f;  // from the throw to the end
 
     bool IsHole(int hole) const { return kind == Kind::Hole && index == hole; }
     std::string Describe() const;

@@ -62,7 +62,8 @@ public:
         : _journal(&journal), _scenes(&scenes), _time(&time) {}
     void CheckAndGiveDailyRewards() override {
         DailyRewardService::CheckAndGiveDailyRewards();
-        _journal->push_back(fmt::format("daily(frame {}, loads pending {})", _time->FrameCount(), _scenes->HasPendingLoads()));
+        _journal->push_back(
+            fmt::format("daily(frame {}, loads pending {})", _time->FrameCount(), _scenes->HasPendingLoads()));
     }
 
 private:
@@ -77,7 +78,9 @@ public:
     explicit MenuPanelProbe(Journal& journal) : _journal(&journal) {}
     void Construct(GameFlow& flow) { _flow = &flow; }
     void OnCreate() override {
-        _flow->Fsm().GetState(GameStateType::MainMenu)->OnEnter.Add(Delegate<void()>::Bind<&MenuPanelProbe::OnMenu>(*this));
+        _flow->Fsm()
+            .GetState(GameStateType::MainMenu)
+            ->OnEnter.Add(Delegate<void()>::Bind<&MenuPanelProbe::OnMenu>(*this));
     }
     void OnMenu() { _journal->push_back("ui.menu-entered"); }
 
@@ -114,8 +117,10 @@ protected:
                              },
                              frames});
         };
-        childScene(SceneLoader::UI_SCENE, 2, [this](engine::GameObject& o) { o.AddComponent<MenuPanelProbe>(journal); });
-        childScene(SceneLoader::GAME_SCENE, 3, [this](engine::GameObject& o) { o.AddComponent<GameStartProbe>(journal); });
+        childScene(SceneLoader::UI_SCENE, 2,
+                   [this](engine::GameObject& o) { o.AddComponent<MenuPanelProbe>(journal); });
+        childScene(SceneLoader::GAME_SCENE, 3,
+                   [this](engine::GameObject& o) { o.AddComponent<GameStartProbe>(journal); });
         childScene(SceneLoader::SHOP_SCENE, 4, [](engine::GameObject&) {});
     }
 
@@ -126,8 +131,9 @@ protected:
         loadingScreen->SetActive(false);
         auto& loader = scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
         loader.OnProgressChanged.Add(Delegate<void(float)>::Bind<&Startup::RecordProgress>(*this));
-        scene.CreateObject("Bootstrap").AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(loadingScreen),
-                                                                 engine::Handle<engine::Slider>(progressBar));
+        scene.CreateObject("Bootstrap")
+            .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(loadingScreen),
+                                     engine::Handle<engine::Slider>(progressBar));
         auto& scope = context.scope;
         scope.RegisterInstance(scheduler);
         scope.RegisterInstance(scenes);

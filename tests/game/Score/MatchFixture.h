@@ -51,7 +51,9 @@ public:
         events.Subscribe<LevelEndInitEvent, &MatchFixture::OnLevelEndInit>(*this);
         events.Subscribe<AnySourceScoredEvent, &MatchFixture::OnScored>(*this);
         events.Subscribe<LevelStartEvent, &MatchFixture::OnLevelStart>(*this);
-        flow.Fsm().GetState(GameStateType::LevelEnd)->OnEnter.Add(StateCallback::Bind<&MatchFixture::OnLevelEndEnter>(*this));
+        flow.Fsm()
+            .GetState(GameStateType::LevelEnd)
+            ->OnEnter.Add(StateCallback::Bind<&MatchFixture::OnLevelEndEnter>(*this));
     }
 
     // The match starts as the game's flow starts it.

@@ -21,7 +21,8 @@ protected:
     template <class TButton>
     TButton& MakeButton(const char* name) {
         engine::Canvas& canvas = engine::ui::MakeCanvas(scene, std::string(name) + "Canvas");
-        engine::ui::ButtonWidget widget = engine::ui::MakeButton(canvas, name, engine::ui::Layout::Centered({400, 200}), name);
+        engine::ui::ButtonWidget widget = engine::ui::MakeButton(canvas, name, engine::ui::Layout::Centered({400, 200}),
+                                                                 name);
         return widget.object.AddComponent<TButton>();
     }
 };
