@@ -51,7 +51,8 @@ ProgramRun RunAutoplay(const fs::path& dataDirectory, int levels, std::optional<
     bool signalled = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         pollfd ready{output[0], POLLIN, 0};
         if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
             ::kill(child, SIGKILL);
@@ -79,7 +80,8 @@ ProgramRun RunAutoplay(const fs::path& dataDirectory, int levels, std::optional<
 }
 
 std::optional<int32_t> SavedBoardIndex(const fs::path& dataDirectory) {
-    const std::optional<std::string> text = engine::ReadWholeFile(dataDirectory / "Saves" / "LevelProgressionData.json");
+    const std::optional<std::string> text = engine::ReadWholeFile(dataDirectory / "Saves" /
+                                                                  "LevelProgressionData.json");
     if (!text) return std::nullopt;
     return game::SaveSerializer::FromJsonText<game::LevelProgressionData>(*text)->currentRawBoardIndex;
 }

@@ -20,9 +20,8 @@ TEST(RotateCopies, KeepsTheNewestCopiesAndDropsTheOldestFirst) {
         ASSERT_TRUE(WriteFileAtomically(newest, "copy " + std::to_string(copy)));
     }
 
-    EXPECT_THAT(folder.Entries(),
-                ElementsAre("record.json.corrupt", "record.json.corrupt.1", "record.json.corrupt.2",
-                            "record.json.corrupt.3", "record.json.corrupt.4"));
+    EXPECT_THAT(folder.Entries(), ElementsAre("record.json.corrupt", "record.json.corrupt.1", "record.json.corrupt.2",
+                                              "record.json.corrupt.3", "record.json.corrupt.4"));
     for (int number = 0; number < 5; ++number) {
         EXPECT_EQ(ReadWholeFile(RotatedCopyPath(newest, number)), "copy " + std::to_string(7 - number));
     }

@@ -88,7 +88,8 @@ constexpr int WALLET_ENTRIES = 2000;  // about 60 KB of text: a kill often lands
         JsonSaveSystem saves(dataDirectory, executor, scheduler);
         auto wallet = std::make_shared<SampleWalletData>();
         wallet->Currencies.clear();
-        for (int entry = 0; entry < WALLET_ENTRIES; ++entry) wallet->Currencies["currency-" + std::to_string(entry)] = entry;
+        for (int entry = 0; entry < WALLET_ENTRIES; ++entry)
+            wallet->Currencies["currency-" + std::to_string(entry)] = entry;
         for (int32_t version = firstVersion;; version += 2) {
             wallet->Version = version;
             engine::Task<bool> first = saves.Save(wallet);
@@ -147,7 +148,8 @@ TEST(JsonSaveSystemKill, KilledWhileSavingLosesNoFinishedSaveAndLeavesNoTornFile
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
         int32_t confirmed = onDisk;
         int32_t reported = 0;
-        while (::read(report[0], &reported, sizeof reported) == sizeof reported) confirmed = std::max(confirmed, reported);
+        while (::read(report[0], &reported, sizeof reported) == sizeof reported)
+            confirmed = std::max(confirmed, reported);
         ::close(report[0]);
         if (CountTemporaries(savesFolder) > 0) ++roundsWithLeftovers;
 

@@ -25,8 +25,9 @@ using engine::LogLevel;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const std::string HELD_BACK = "Saves of SampleWalletData are held back until the next start, so that its file is not "
-                              "replaced";
+const std::string HELD_BACK =
+    "Saves of SampleWalletData are held back until the next start, so that its file is not "
+    "replaced";
 const std::string REFUSED = "Failed to save data: saves of SampleWalletData are held back until the next start";
 
 // The disk, with the failures a permission cannot cause for root.
@@ -43,7 +44,8 @@ public:
     }
 
     bool WriteAtomically(const fs::path& path, std::string_view contents, std::string* error) override {
-        if (!failCopies || path.extension() != ".corrupt") return DiskSaveFileStore::WriteAtomically(path, contents, error);
+        if (!failCopies || path.extension() != ".corrupt")
+            return DiskSaveFileStore::WriteAtomically(path, contents, error);
         *error = "cannot write \"" + path.string() + "\": No space left on device";
         return false;
     }
@@ -95,8 +97,8 @@ const std::string VALID_WALLET = SaveSerializer::ToJsonText(SampleWalletData{});
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableSaveFile,
     ::testing::Values(
-        UnreadableCase{"NamedPipe", [](const fs::path& path,
-                                       FaultyStore&) { return ::mkfifo(path.c_str(), 0600) == 0; },
+        UnreadableCase{"NamedPipe",
+                       [](const fs::path& path, FaultyStore&) { return ::mkfifo(path.c_str(), 0600) == 0; },
                        "is not a regular file"},
         UnreadableCase{"LinkToADevice",
                        [](const fs::path& path, FaultyStore&) {
@@ -198,7 +200,8 @@ TEST_F(JsonSaveSystemTest, UnfinishedWritesOfAnEarlierRunAreRemovedAtStart) {
     JsonSaveSystem nextRun(_directory.Path(), _executor, _scheduler);
 
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(_directory / "Saves")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(_directory / "Saves"))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_THAT(names, ElementsAre("SampleWalletData.json", "SampleWalletData.json.tmp-notes", "notes.txt"));
     EXPECT_TRUE(_log.Contains(LogLevel::Info, "Removed 2 unfinished save writes of an earlier run"));

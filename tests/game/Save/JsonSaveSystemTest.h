@@ -26,7 +26,9 @@ protected:
         ASSERT_TRUE(engine::WriteFileAtomically(WalletPath(), contents));
     }
 
-    std::string ReadFile(const std::filesystem::path& path) { return engine::ReadWholeFile(path).value_or("<missing>"); }
+    std::string ReadFile(const std::filesystem::path& path) {
+        return engine::ReadWholeFile(path).value_or("<missing>");
+    }
 
     // Runs background jobs and frames until the task has finished.
     template <class T>
