@@ -142,7 +142,7 @@ size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::strin
         const std::filesystem::directory_entry& entry = *entries;
         if (!IsAtomicWriteTemporary(entry.path().filename().string())) continue;
         std::error_code entryCode;
-        if (!entry.is_regular_file(entryCode) || entry.is_symlink(entryCode)) continue;
+        if (entry.symlink_status(entryCode).type() != std::filesystem::file_type::regular) continue;
         if (std::filesystem::remove(entry.path(), entryCode)) {
             ++removed;
         } else if (entryCode) {
