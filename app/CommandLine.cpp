@@ -34,7 +34,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
+            // An empty value (--data-dir "") would silently mean the default.
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
                 result.error = argument + " needs a value";
                 return false;
             }

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +16,8 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
 
 std::string ErrnoText(int errorNumber) { return std::error_code(errorNumber, std::generic_category()).message(); }
 
@@ -72,7 +76,7 @@ FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesys
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target;
-        tempPath += fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), counter.fetch_add(1));
+        tempPath += fmt::format("{}{}-{}", TEMPORARY_MARK, static_cast<long>(::getpid()), counter.fetch_add(1));
         FileDescriptor fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.IsValid() || errno != EEXIST) {
             errorNumber = fd.IsValid() ? 0 : errno;
@@ -118,29 +122,103 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool IsAtomicWriteTemporary(std::string_view fileName) {
+    const size_t mark = fileName.rfind(TEMPORARY_MARK);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    // "<process id>-<number>", both decimal.
+    const std::string_view suffix = fileName.substr(mark + TEMPORARY_MARK.size());
+    const size_t dash = suffix.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && isNumber(suffix.substr(0, dash)) && isNumber(suffix.substr(dash + 1));
+}
+
+size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::string* error) {
+    size_t removed = 0;
+    std::error_code code;
+    std::filesystem::directory_iterator entries(folder, code);
+    for (; !code && entries != std::filesystem::directory_iterator(); entries.increment(code)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        if (!IsAtomicWriteTemporary(entry.path().filename().string())) continue;
+        std::error_code entryCode;
+        if (entry.symlink_status(entryCode).type() != std::filesystem::file_type::regular) continue;
+        if (std::filesystem::remove(entry.path(), entryCode)) {
+            ++removed;
+        } else if (entryCode) {
+            Fail(error, fmt::format("cannot remove \"{}\": {}", entry.path().string(), entryCode.message()));
+        }
+    }
+    if (code) Fail(error, fmt::format("cannot list \"{}\": {}", folder.string(), code.message()));
+    return removed;
+}
+
+FileContents ReadRegularFile(const std::filesystem::path& path, size_t maxBytes) {
+    FileContents result;
+    const auto refuse = [&](std::string text, int errorNumber = 0) {
+        result.missing = errorNumber == ENOENT;
+        result.error = std::move(text);
+    };
+    const auto notRegular = [&] { refuse(fmt::format("\"{}\" is not a regular file", path.string())); };
+    const auto tooLarge = [&] { refuse(fmt::format("\"{}\" is larger than {} bytes", path.string(), maxBytes)); };
+
+    // A named pipe or a device is never opened; checked again on the open file, which the path
+    // may no longer name.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int errorNumber = errno;
+        refuse(fmt::format("cannot open \"{}\": {}", path.string(), ErrnoText(errorNumber)), errorNumber);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        notRegular();
+        return result;
+    }
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.IsValid()) {
-        Fail(error, fmt::format("cannot open \"{}\": {}", path.string(), ErrnoText(errno)));
-        return std::nullopt;
+        const int errorNumber = errno;
+        refuse(fmt::format("cannot open \"{}\": {}", path.string(), ErrnoText(errorNumber)), errorNumber);
+        return result;
+    }
+    if (::fstat(fd.Get(), &info) != 0) {
+        refuse(fmt::format("cannot inspect \"{}\": {}", path.string(), ErrnoText(errno)));
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        notRegular();
+        return result;
+    }
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        tooLarge();
+        return result;
     }
 
-    std::string result;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) result.reserve(static_cast<size_t>(info.st_size));
-
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
     while (true) {
         ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
-            Fail(error, fmt::format("cannot read \"{}\": {}", path.string(), ErrnoText(errno)));
-            return std::nullopt;
+            refuse(fmt::format("cannot read \"{}\": {}", path.string(), ErrnoText(errno)));
+            return result;
         }
         if (count == 0) break;
-        result.append(buffer, static_cast<size_t>(count));
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(count) > maxBytes) {
+            tooLarge();
+            return result;
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
     }
+    result.bytes = std::move(bytes);
     return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error, size_t maxBytes) {
+    FileContents contents = ReadRegularFile(path, maxBytes);
+    if (!contents.bytes) Fail(error, std::move(contents.error));
+    return std::move(contents.bytes);
 }
 
 }  // namespace engine

@@ -6,14 +6,34 @@
 #include <ctime>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace engine {
 
-FileLogSink::FileLogSink(std::filesystem::path path) : _path(std::move(path)) {
-    _file.reset(std::fopen(_path.c_str(), "a"));
+FileLogSink::FileLogSink(std::filesystem::path path, uintmax_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
+    std::error_code ignored;
+    const uintmax_t existing = std::filesystem::file_size(_path, ignored);
+    if (!ignored && existing >= _maxBytes) MoveToPrevious();
+    Open();
     if (!_file) {
         Log::Error(fmt::format("Could not open the log file \"{}\": {}", _path.string(),
                                std::error_code(errno, std::generic_category()).message()));
     }
+}
+
+void FileLogSink::Open() {
+    _file.reset(std::fopen(_path.c_str(), "a"));
+    _fileBytes = 0;
+    struct stat info {};
+    if (_file && ::fstat(::fileno(_file.get()), &info) == 0) _fileBytes = static_cast<uintmax_t>(info.st_size);
+}
+
+bool FileLogSink::MoveToPrevious() {
+    std::filesystem::path previous = _path;
+    previous += ".1";
+    std::error_code failed;
+    std::filesystem::rename(_path, previous, failed);
+    return !failed;
 }
 
 FileLogSink::~FileLogSink() { Log::RemoveSink(this); }
@@ -21,7 +41,15 @@ FileLogSink::~FileLogSink() { Log::RemoveSink(this); }
 void FileLogSink::Write(LogLevel level, std::string_view message) {
     if (!_file) return;
     const std::string line = FormatLine(std::chrono::system_clock::now(), level, message) + '\n';
-    std::fwrite(line.data(), 1, line.size(), _file.get());
+    if (_fileBytes > 0 && _fileBytes + line.size() > _maxBytes) {
+        if (MoveToPrevious()) {
+            Open();
+            if (!_file) return;
+        } else {
+            _fileBytes = 0;  // keeps the file; tries again after another maxBytes
+        }
+    }
+    _fileBytes += std::fwrite(line.data(), 1, line.size(), _file.get());
     std::fflush(_file.get());
 }
 

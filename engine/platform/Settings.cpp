@@ -1,6 +1,8 @@
 #include "engine/platform/Settings.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/CopyRotation.h"
+#include "engine/platform/JsonDepthLimit.h"
 #include "engine/platform/Log.h"
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -19,6 +22,9 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+// Copies of damaged files kept beside the settings file, the newest as "<file>.corrupt".
+constexpr int KEPT_DAMAGED_COPIES = 5;
 
 // nlohmann::json refuses to write invalid UTF-8, so such text must never enter the store.
 bool IsValidUtf8(std::string_view text) {
@@ -90,6 +96,27 @@ double FloatAsJsonNumber(float value) {
     return static_cast<double>(value);
 }
 
+// Kept for the player to inspect; the store starts empty and the next Save writes a fresh file.
+void MoveDamagedFileAside(const std::filesystem::path& path, const std::string& damage) {
+    std::filesystem::path corruptPath = path;
+    corruptPath += ".corrupt";
+    std::string error;
+    std::error_code code;
+    if (RotateCopies(corruptPath, KEPT_DAMAGED_COPIES, &error)) {
+        std::filesystem::rename(path, corruptPath, code);
+        if (code) error = code.message();
+    }
+    if (!error.empty()) {
+        Log::Error(
+            fmt::format("The settings file \"{}\" is corrupt ({}) and could not be moved aside ({}); "
+                        "starting with empty settings",
+                        path.string(), damage, error));
+    } else {
+        Log::Error(fmt::format("The settings file \"{}\" is corrupt ({}); kept as \"{}\", starting with empty settings",
+                               path.string(), damage, corruptPath.string()));
+    }
+}
+
 }  // namespace
 
 Settings::Settings() = default;
@@ -98,30 +125,23 @@ Settings::Settings(std::filesystem::path filePath) : _filePath(std::move(filePat
 
 void Settings::Load() {
     const std::filesystem::path& path = *_filePath;
-    std::error_code code;
-    if (!std::filesystem::exists(path, code) && !code) return;
-
-    std::string error;
-    std::optional<std::string> text = ReadWholeFile(path, &error);
-    if (!text) {
-        Log::Error(fmt::format("Could not read the settings file: {}; starting with empty settings", error));
+    FileContents text = ReadRegularFile(path);
+    if (text.missing) return;
+    if (!text.bytes) {
+        Log::Error(fmt::format("Could not read the settings file: {}; starting with empty settings", text.error));
         return;
     }
 
-    Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) {
-        std::filesystem::path corruptPath = path;
-        corruptPath += ".corrupt";
-        std::filesystem::rename(path, corruptPath, code);
-        if (code) {
-            Log::Error(
-                fmt::format("The settings file \"{}\" is corrupt and could not be moved aside ({}); "
-                            "starting with empty settings",
-                            path.string(), code.message()));
-        } else {
-            Log::Error(fmt::format("The settings file \"{}\" is corrupt; kept as \"{}\", starting with empty settings",
-                                   path.string(), corruptPath.string()));
-        }
+    Json root;
+    std::string damage;
+    try {
+        root = ParseJsonWithDepthLimit<Json>(*text.bytes);
+        if (!root.is_object()) damage = "it does not hold an object";
+    } catch (const std::exception& parseError) {
+        damage = parseError.what();
+    }
+    if (!damage.empty()) {
+        MoveDamagedFileAside(path, damage);
         return;
     }
 
@@ -133,7 +153,9 @@ void Settings::Load() {
         } else if (std::optional<float> number = ToFloat(value)) {
             _values.emplace(key, *number);
         } else {
-            Log::Warning(fmt::format("Skipping the settings entry \"{}\": unsupported value {}", key, value.dump()));
+            // The kind, not the value: a value can be as large as the file.
+            Log::Warning(fmt::format("Skipping the settings entry \"{}\": unsupported value of kind {}", key,
+                                     value.type_name()));
         }
     }
 }

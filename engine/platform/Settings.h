@@ -22,9 +22,12 @@ public:
     // A store without a file, for tests: starts empty; Save keeps nothing and reports true.
     Settings();
 
-    // Loads the file. A missing file gives an empty store. A file that cannot be parsed is
-    // logged as an error, moved aside to "<file name>.corrupt" in the same folder, and the
-    // store starts empty; entries of unsupported types are skipped with a warning.
+    // Loads the file. A missing file gives an empty store. A file that cannot be parsed, or
+    // nests objects and arrays deeper than MAX_JSON_DEPTH, is logged as an error, moved aside
+    // to "<file name>.corrupt" in the same folder (earlier copies move on to ".corrupt.1" up to
+    // ".corrupt.4", the oldest dropped), and the store starts empty. Entries of unsupported
+    // types are skipped with a warning naming their kind. Only a regular file is read (see
+    // ReadRegularFile); anything else is an error and gives an empty store.
     explicit Settings(std::filesystem::path filePath);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;

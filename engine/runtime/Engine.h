@@ -48,6 +48,8 @@ struct EngineSettings {
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
+    // Destroys the scenes and the world first, then runs every background job still pending
+    // (the jobs that services post as they are destroyed included), then ends the worker.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

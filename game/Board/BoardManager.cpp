@@ -96,10 +96,9 @@ engine::Task<void> BoardManager::LoadRecords() {
     engine::Task<std::shared_ptr<LevelProgressionData>> loadProgression = _saveSystem->Load<LevelProgressionData>();
     _levelProgressionData = co_await std::move(loadProgression);
     _boardCreator = std::make_unique<BoardCreator>(boards, boardsParent, _levelProgressionData);
-    // Loaded here too, so that a purchase or a switch before the first normal build finds it.
+    // Loaded once, here, so that a purchase or a switch before the first normal build finds it.
     engine::Task<std::shared_ptr<AlternateLevelSaveData>> loadAlternate = _saveSystem->Load<AlternateLevelSaveData>();
-    std::shared_ptr<AlternateLevelSaveData> alternate = co_await std::move(loadAlternate);
-    if (!_alternateLevelSaveData) _alternateLevelSaveData = std::move(alternate);
+    _alternateLevelSaveData = co_await std::move(loadAlternate);
     _recordsLoaded.SetResult();
 }
 
@@ -134,8 +133,8 @@ engine::Task<void> BoardManager::BuildBoard() {
         co_return;
     }
 
-    engine::Task<std::shared_ptr<AlternateLevelSaveData>> load = _saveSystem->Load<AlternateLevelSaveData>();
-    _alternateLevelSaveData = co_await std::move(load);
+    // The live record was loaded with the progression; loading it again would read (and
+    // report) a damaged or unreadable file a second time, since defaults are not cached.
     if (_alternateLevelSaveData->IsAlternateBoardOn()) {
         // The status change switches the alternate board in and makes its container the one
         // opponents aim at: they aim at the board that is shown, not at the hidden normal one.

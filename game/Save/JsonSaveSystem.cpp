@@ -3,12 +3,12 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/tasks/RunInBackground.h"
+#include "game/Save/DiskSaveFileStore.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
-#include <functional>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -18,75 +18,72 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct WriteResult {
-    bool succeeded = false;
-    std::string error;
-};
-
 fs::path CorruptCopyPath(const fs::path& savePath) { return fs::path(savePath) += ".corrupt"; }
 
 // Runs in the background. Never throws: a failure is the result.
-WriteResult WriteSaveFile(const fs::path& path, const std::string& contents) {
-    WriteResult result;
+engine::FileContents ReadSaveFile(ISaveFileStore& files, const fs::path& path) {
     try {
-        // The folder may have been removed since the system started.
-        std::error_code ignored;
-        fs::create_directories(path.parent_path(), ignored);
-        result.succeeded = engine::WriteFileAtomically(path, contents, &result.error);
+        return files.Read(path, JsonSaveSystem::MAX_SAVE_FILE_BYTES);
     } catch (const std::exception& error) {
-        result.succeeded = false;
-        result.error = error.what();
+        engine::FileContents failed;
+        failed.error = error.what();
+        return failed;
     }
-    return result;
-}
-
-struct ReadResult {
-    bool exists = false;
-    std::optional<std::string> text;  // the file's bytes; empty when it could not be read
-    std::string error;
-    std::string copyError;  // set when an unreadable file could not be copied aside
-};
-
-// Runs in the background. Never throws: a failure is the result.
-ReadResult ReadSaveFile(const fs::path& path) {
-    ReadResult result;
-    try {
-        std::error_code error;
-        const fs::file_status status = fs::status(path, error);
-        if (status.type() == fs::file_type::not_found) return result;
-        result.exists = true;
-        if (error) {
-            result.error = fmt::format("cannot inspect {}: {}", path.string(), error.message());
-            return result;
-        }
-        result.text = engine::ReadWholeFile(path, &result.error);
-        if (!result.text && fs::is_regular_file(status)) {
-            // Keep the player's bytes before a later save can replace the file.
-            std::error_code copyError;
-            fs::copy_file(path, CorruptCopyPath(path), fs::copy_options::overwrite_existing, copyError);
-            if (copyError) result.copyError = copyError.message();
-        }
-    } catch (const std::exception& error) {
-        result.exists = true;
-        result.error = error.what();
-    }
-    return result;
 }
 
 }  // namespace
 
 JsonSaveSystem::JsonSaveSystem(const fs::path& persistentDataPath, engine::IBackgroundExecutor& executor,
-                               engine::Scheduler& scheduler)
-    : _savePath(persistentDataPath / "Saves"), _executor(executor), _scheduler(scheduler) {
+                               engine::Scheduler& scheduler, std::shared_ptr<ISaveFileStore> files)
+    : _savePath(persistentDataPath / "Saves"),
+      _executor(executor),
+      _scheduler(scheduler),
+      _files(files ? std::move(files) : std::make_shared<DiskSaveFileStore>()) {
     std::error_code error;
     fs::create_directories(_savePath, error);
     if (error) {
         engine::Log::Error(fmt::format("Failed to create the save folder {}: {}", _savePath.string(), error.message()));
     }
+    RemoveUnfinishedWrites();
+}
+
+JsonSaveSystem::~JsonSaveSystem() {
+    // Their routines end with this system and would never start them. The executor runs jobs
+    // in the order posted, so each still follows the earlier writes of its file.
+    for (const std::shared_ptr<PendingWrite>& write : _waitingWrites) {
+        if (!write->job) continue;
+        _executor.Post([job = std::move(write->job)] {
+            const WriteResult result = job();
+            if (!result.succeeded) engine::Log::Error("Failed to save data: " + result.error);
+        });
+    }
+}
+
+void JsonSaveSystem::RemoveUnfinishedWrites() {
+    // Before any write of this run, so only files of a run that was killed mid-write are found.
+    std::string error;
+    const size_t removed = engine::RemoveLeftoverTemporaries(_savePath, &error);
+    if (removed > 0) engine::Log::Info(fmt::format("Removed {} unfinished save writes of an earlier run", removed));
+    if (!error.empty()) engine::Log::Error("Failed to remove an unfinished save write: " + error);
 }
 
 fs::path JsonSaveSystem::GetSavePath(std::string_view saveId) const {
     return _savePath / (std::string(saveId) + ".json");
+}
+
+std::function<JsonSaveSystem::WriteResult()> JsonSaveSystem::MakeWriteJob(const fs::path& path,
+                                                                          std::string text) const {
+    // Never throws: a failure is the result.
+    return [files = _files, path, text = std::move(text)] {
+        WriteResult result;
+        try {
+            result.succeeded = files->WriteAtomically(path, text, &result.error);
+        } catch (const std::exception& error) {
+            result.succeeded = false;
+            result.error = error.what();
+        }
+        return result;
+    };
 }
 
 engine::Task<bool> JsonSaveSystem::DoSave(const SaveRecordInfo& info, std::shared_ptr<void> data, std::string saveId) {
@@ -98,27 +95,31 @@ engine::Task<bool> JsonSaveSystem::DoSave(const SaveRecordInfo& info, std::share
         engine::Log::Error(std::string("Failed to save data: ") + error.what());
         co_return false;
     }
+    if (_heldBack.contains(saveId)) {
+        engine::Log::Error(fmt::format("Failed to save data: saves of {} are held back until the next start", saveId));
+        co_return false;
+    }
     auto write = std::make_shared<PendingWrite>();
+    write->job = MakeWriteJob(GetSavePath(saveId), std::move(text));
     std::shared_ptr<PendingWrite> previous = std::exchange(_lastWrites[saveId], write);
+    if (previous) _waitingWrites.push_back(write);
     // The write runs on its own, so that it completes (and releases the next write of the
     // file) even when the caller drops this task.
-    _writes.Start(RunWrite(info.type, std::move(data), saveId, std::move(text), std::move(previous), write),
-                  "Save " + saveId);
+    _writes.Start(RunWrite(info.type, std::move(data), saveId, std::move(previous), write), "Save " + saveId);
     engine::Task<bool> finished = write->finished.GetTask();
     co_return co_await std::move(finished);
 }
 
 engine::Task<void> JsonSaveSystem::RunWrite(std::type_index type, std::shared_ptr<void> data, std::string saveId,
-                                            std::string text, std::shared_ptr<PendingWrite> previous,
+                                            std::shared_ptr<PendingWrite> previous,
                                             std::shared_ptr<PendingWrite> write) {
     if (previous) {
         engine::Task<bool> previousFinished = previous->finished.GetTask();
         co_await std::move(previousFinished);
+        std::erase(_waitingWrites, write);
     }
     // Jobs are built outside the co_await expression: GCC 12 destroys temporaries there twice.
-    std::function<WriteResult()> job = [path = GetSavePath(saveId), text = std::move(text)] {
-        return WriteSaveFile(path, text);
-    };
+    std::function<WriteResult()> job = std::exchange(write->job, nullptr);
     WriteResult result = co_await engine::RunInBackground(_executor, _scheduler, std::move(job));
     if (result.succeeded) {
         _cachedData.insert_or_assign(saveId, CachedRecord{type, std::move(data)});
@@ -145,31 +146,32 @@ engine::Task<std::shared_ptr<void>> JsonSaveSystem::DoLoad(const SaveRecordInfo&
         }
     }
 
-    std::function<ReadResult()> job = [path = GetSavePath(saveId)] { return ReadSaveFile(path); };
-    ReadResult read = co_await engine::RunInBackground(_executor, _scheduler, std::move(job));
-    if (!read.exists) {
+    std::function<engine::FileContents()> job = [files = _files, path = GetSavePath(saveId)] {
+        return ReadSaveFile(*files, path);
+    };
+    engine::FileContents read = co_await engine::RunInBackground(_executor, _scheduler, std::move(job));
+    if (read.missing) {
         engine::Log::Warning("Save file for " + saveId + " does not exist.");
+        co_return info.makeDefault();
+    }
+    if (!read.bytes) {
+        engine::Log::Error("Failed to load " + saveId + ": " + read.error);
+        HoldBackSaves(saveId);
         co_return info.makeDefault();
     }
 
     std::shared_ptr<void> record;
-    std::string error = read.error;
-    if (read.text) {
-        try {
-            record = info.fromJsonText(*read.text);
-        } catch (const std::exception& parseError) {
-            error = parseError.what();
-        }
+    std::string error;
+    try {
+        record = info.fromJsonText(*read.bytes);
+    } catch (const std::exception& parseError) {
+        error = parseError.what();
     }
     if (!record) {
         engine::Log::Error("Failed to load " + saveId + ": " + error);
-        if (!read.copyError.empty()) {
-            engine::Log::Error(fmt::format("Failed to keep a copy of the damaged save {}: {}", saveId, read.copyError));
-        }
-        if (read.text) {
-            engine::Task<void> copy = KeepCorruptCopy(saveId, std::move(*read.text));
-            co_await std::move(copy);
-        }
+        engine::Task<bool> copy = KeepCorruptCopy(saveId, std::move(*read.bytes));
+        const bool kept = co_await std::move(copy);
+        if (!kept) HoldBackSaves(saveId);
         co_return info.makeDefault();
     }
 
@@ -209,15 +211,37 @@ std::shared_ptr<void> JsonSaveSystem::FindCached(const SaveRecordInfo& info, con
     return cached->second.record;
 }
 
-engine::Task<void> JsonSaveSystem::KeepCorruptCopy(std::string saveId, std::string contents) {
-    const fs::path copyPath = CorruptCopyPath(GetSavePath(saveId));
-    std::function<WriteResult()> job = [copyPath, contents = std::move(contents)] {
-        return WriteSaveFile(copyPath, contents);
+engine::Task<bool> JsonSaveSystem::KeepCorruptCopy(std::string saveId, std::string contents) {
+    std::function<WriteResult()> job = [files = _files, copyPath = CorruptCopyPath(GetSavePath(saveId)),
+                                        contents = std::move(contents)] {
+        WriteResult result;
+        try {
+            // The same damage found again (by a second load, at the next start) is kept once,
+            // so that it does not push the earlier copies out.
+            const engine::FileContents newest = files->Read(copyPath, MAX_SAVE_FILE_BYTES);
+            if (newest.bytes && *newest.bytes == contents) {
+                result.succeeded = true;
+                return result;
+            }
+            result.succeeded = files->RotateCopies(copyPath, KEPT_DAMAGED_COPIES, &result.error) &&
+                               files->WriteAtomically(copyPath, contents, &result.error);
+        } catch (const std::exception& error) {
+            result.succeeded = false;
+            result.error = error.what();
+        }
+        return result;
     };
     WriteResult result = co_await engine::RunInBackground(_executor, _scheduler, std::move(job));
     if (!result.succeeded) {
         engine::Log::Error(fmt::format("Failed to keep a copy of the damaged save {}: {}", saveId, result.error));
     }
+    co_return result.succeeded;
+}
+
+void JsonSaveSystem::HoldBackSaves(const std::string& saveId) {
+    if (!_heldBack.insert(saveId).second) return;
+    engine::Log::Error(
+        fmt::format("Saves of {} are held back until the next start, so that its file is not replaced", saveId));
 }
 
 }  // namespace game

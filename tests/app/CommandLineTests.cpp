@@ -26,7 +26,9 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
         std::string error;
     };
     for (const Case& c :
-         {Case{{"--frames"}, "--frames needs a value"},
+         {Case{{"--frames"}, "--frames needs a value"}, Case{{"--data-dir", ""}, "--data-dir needs a value"},
+          Case{{"--seed", ""}, "--seed needs a value"},
+          Case{{"--screenshot", "", "--frames", "1"}, "--screenshot needs a value"},
           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},

@@ -16,6 +16,7 @@
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Player/Player.h"
+#include "game/Save/ISaveSystem.h"
 #include "game/Save/SaveSerializer.h"
 #include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
@@ -320,6 +321,23 @@ TEST_F(FullMatch, TheFifthWonBoardOpensABonusBoardPlayedAlone) {
     const auto lastMenu = std::find(_states.rbegin() + 1, _states.rend(), GameStateType::MainMenu);
     ASSERT_NE(lastMenu, _states.rend());
     EXPECT_EQ(*(lastMenu - 1), GameStateType::Gameplay);
+}
+
+// The root scope's save system goes with the world at exit; saves still waiting for an earlier
+// write of their file are written before the program ends, the last one winning.
+TEST_F(FullMatch, QuickSavesJustBeforeExitReachTheFile) {
+    Start(1, 1);
+    for (int frame = 0; frame < 5; ++frame) _engine.Step(FRAME_SECONDS);
+    auto& saves = _engine.GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::ISaveSystem>();
+    auto record = std::make_shared<game::LevelProgressionData>();
+    for (int32_t index : {1, 2}) {
+        record->currentRawBoardIndex = index;
+        saves.Save(record);
+    }
+    _player.reset();
+    _application.reset();
+    _engineOwner.reset();
+    EXPECT_EQ(SavedBoardIndex(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/JsonDepthLimit.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ public:
 
 // Deepest nesting of JSON objects and arrays that a file may hold; deeper files are refused
 // when written and when read.
-inline constexpr int MAX_SAVE_DEPTH = 64;
+inline constexpr int MAX_SAVE_DEPTH = engine::MAX_JSON_DEPTH;
 
 namespace detail {
 

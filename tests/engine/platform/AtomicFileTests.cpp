@@ -1,5 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "tests/engine/platform/PipeUnblocker.h"
 #include "tests/engine/platform/TempDirectory.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -106,6 +108,64 @@ TEST(ReadWholeFile, MissingFileGivesNothingWithReason) {
 
     EXPECT_EQ(ReadWholeFile(folder / "absent.json", &error), std::nullopt);
     EXPECT_THAT(error, HasSubstr("absent.json"));
+}
+
+// Pipes, devices and folders are refused without being read, and opening a pipe that nobody
+// writes to does not block.
+TEST(ReadRegularFile, ReadsRegularFilesAndLinksToThemOnly) {
+    testing::TempDirectory folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "record.json", "kept"));
+    std::filesystem::create_symlink(folder / "record.json", folder / "link");
+    std::filesystem::create_symlink(folder / "absent", folder / "dangling");
+    std::filesystem::create_symlink("/dev/null", folder / "device");
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    testing::PipeUnblocker unblocker(folder / "pipe");
+
+    EXPECT_EQ(ReadRegularFile(folder / "link").bytes, "kept");
+    for (const char* name : {"pipe", "device", "folder"}) {
+        const FileContents contents = ReadRegularFile(folder / name);
+        EXPECT_EQ(contents.bytes, std::nullopt) << name;
+        EXPECT_FALSE(contents.missing) << name;
+        EXPECT_THAT(contents.error, HasSubstr("is not a regular file")) << name;
+    }
+    for (const char* name : {"absent", "dangling"}) {
+        const FileContents contents = ReadRegularFile(folder / name);
+        EXPECT_EQ(contents.bytes, std::nullopt) << name;
+        EXPECT_TRUE(contents.missing) << name;
+        EXPECT_THAT(contents.error, HasSubstr(name));
+    }
+    EXPECT_FALSE(unblocker.Fired()) << "opening the pipe blocked";
+}
+
+TEST(ReadRegularFile, RefusesFilesOverTheSizeLimit) {
+    testing::TempDirectory folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "ten", "0123456789"));
+    EXPECT_EQ(ReadRegularFile(folder / "ten", 10).bytes, "0123456789");
+    const FileContents refused = ReadRegularFile(folder / "ten", 9);
+    EXPECT_EQ(refused.bytes, std::nullopt);
+    EXPECT_THAT(refused.error, HasSubstr("is larger than 9 bytes"));
+
+    // Sparse: nothing is written, and nothing is read.
+    ASSERT_TRUE(WriteFileAtomically(folder / "huge", ""));
+    std::filesystem::resize_file(folder / "huge", DEFAULT_READ_LIMIT_BYTES + 1);
+    EXPECT_EQ(ReadWholeFile(folder / "huge"), std::nullopt);
+}
+
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporaryFilesOfAtomicWrites) {
+    testing::TempDirectory folder;
+    for (const char* name : {"a.json", "a.json.tmp-12-0", "a.json.corrupt.tmp-3-41", "a.json.tmp-", "a.json.tmp-x-1",
+                             ".tmp-1-2", "a.json.tmp-1-2-3", "notes.txt"}) {
+        ASSERT_TRUE(WriteFileAtomically(folder / name, "x"));
+    }
+    std::filesystem::create_directory(folder / "b.json.tmp-1-1");
+    std::filesystem::create_symlink(folder / "a.json", folder / "c.json.tmp-1-1");
+
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder.Path()), 2u);
+
+    EXPECT_THAT(folder.Entries(), ElementsAre(".tmp-1-2", "a.json", "a.json.tmp-", "a.json.tmp-1-2-3", "a.json.tmp-x-1",
+                                              "b.json.tmp-1-1", "c.json.tmp-1-1", "notes.txt"));
+    EXPECT_EQ(ReadWholeFile(folder / "a.json"), "x");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <regex>
 
 namespace engine {
@@ -50,6 +52,31 @@ TEST_F(FileLogSinkTest, AppendsEachLoggedLineToExistingFile) {
         "\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{3}Z \\[info\\] first\n"
         "\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{3}Z \\[error\\] second\n");
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
+}
+
+TEST_F(FileLogSinkTest, StartsANewFilePastTheLimitKeepingOnePrevious) {
+    const auto path = _folder / "ballgame.log";
+    const auto previous = _folder / "ballgame.log.1";
+    const uintmax_t lineBytes = FileLogSink::FormatLine({}, LogLevel::Info, "line 00").size() + 1;
+    {
+        FileLogSink sink(path, 3 * lineBytes);
+        for (int line = 0; line < 7; ++line) sink.Write(LogLevel::Info, fmt::format("line {:02}", line));
+    }
+    // Lines 0-2, then 3-5 replacing them, then 6.
+    EXPECT_THAT(ReadWholeFile(path).value_or(""), ::testing::EndsWith("line 06\n"));
+    EXPECT_EQ(std::filesystem::file_size(path), lineBytes);
+    EXPECT_EQ(std::filesystem::file_size(previous), 3 * lineBytes);
+    EXPECT_THAT(ReadWholeFile(previous).value_or(""), HasSubstr("line 03\n"));
+    EXPECT_THAT(_folder.Entries(), ::testing::ElementsAre("ballgame.log", "ballgame.log.1"));
+
+    // A file found past the limit at the start is moved aside before anything is added.
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(2 * lineBytes, 'x')));
+    {
+        FileLogSink sink(path, lineBytes);
+        sink.Write(LogLevel::Info, "line 07");
+    }
+    EXPECT_EQ(ReadWholeFile(previous), std::string(2 * lineBytes, 'x'));
+    EXPECT_THAT(ReadWholeFile(path).value_or(""), ::testing::EndsWith("line 07\n"));
 }
 
 TEST_F(FileLogSinkTest, UnopenableFileIsReportedAndIgnored) {

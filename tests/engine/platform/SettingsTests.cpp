@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonDepthLimit.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/platform/TempDirectory.h"
 
@@ -13,6 +14,7 @@
 namespace engine {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -118,7 +120,47 @@ TEST_F(SettingsFile, EntriesOfUnsupportedTypesAreSkippedWithWarning) {
     EXPECT_FALSE(settings.HasKey("huge"));
     EXPECT_FALSE(settings.HasKey("overflow"));
     EXPECT_THAT(_log.Messages(LogLevel::Warning), SizeIs(4));
+    EXPECT_THAT(_log.Messages(LogLevel::Warning),
+                Contains("Skipping the settings entry \"list\": unsupported value of kind array"));
     EXPECT_FALSE(std::filesystem::exists(_folder / "settings.json.corrupt"));
+}
+
+// The depth limit of the save files: a value nested within it is skipped by kind, never
+// dumped; a file nested beyond it is damaged, so the next start does not meet it again.
+TEST_F(SettingsFile, NestingBeyondTheDepthLimitIsDamage) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    ASSERT_TRUE(WriteFileAtomically(Path(), "{\"good\": 1, \"deep\": " + nested(MAX_JSON_DEPTH - 1) + "}"));
+    Settings within(Path());
+    EXPECT_EQ(within.GetInt("good"), 1);
+    EXPECT_THAT(_log.Messages(LogLevel::Warning),
+                ElementsAre("Skipping the settings entry \"deep\": unsupported value of kind array"));
+
+    const std::string tooDeep = "{\"good\": 1, \"deep\": " + nested(100000) + "}";
+    ASSERT_TRUE(WriteFileAtomically(Path(), tooDeep));
+    Settings beyond(Path());
+    EXPECT_FALSE(beyond.HasKey("good"));
+    ASSERT_THAT(_log.Messages(LogLevel::Error), SizeIs(1));
+    EXPECT_THAT(_log.Messages(LogLevel::Error)[0], HasSubstr("nests deeper than 64 levels"));
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    EXPECT_EQ(ReadWholeFile(_folder / "settings.json.corrupt"), tooDeep);
+}
+
+TEST_F(SettingsFile, ASecondDamagedFileKeepsTheFirstCopy) {
+    for (const char* damaged : {"{\"first\":", "{\"second\":"}) {
+        ASSERT_TRUE(WriteFileAtomically(Path(), damaged));
+        Settings settings(Path());
+    }
+    EXPECT_EQ(ReadWholeFile(_folder / "settings.json.corrupt"), "{\"second\":");
+    EXPECT_EQ(ReadWholeFile(_folder / "settings.json.corrupt.1"), "{\"first\":");
+}
+
+// A pipe, a device or a folder where the file should be is never read (nor waited on).
+TEST_F(SettingsFile, SomethingOtherThanAFileGivesAnEmptyStore) {
+    std::filesystem::create_symlink("/dev/null", Path());
+    Settings settings(Path());
+    EXPECT_FALSE(settings.HasKey("anything"));
+    ASSERT_THAT(_log.Messages(LogLevel::Error), SizeIs(1));
+    EXPECT_THAT(_log.Messages(LogLevel::Error)[0], HasSubstr("is not a regular file"));
 }
 
 TEST_F(SettingsFile, SaveIntoMissingFolderReportsFalseAndKeepsValues) {

@@ -219,6 +219,17 @@ TEST_F(BoardManagerTest, BoughtAndEnabledAlternateBoardIsSwitchedInAtEveryNormal
     EXPECT_TRUE(game->saves.ReadFile<AlternateLevelSaveData>()->Purchased);
 }
 
+// Defaults are not cached, so each load of a missing or damaged record goes to the file, and
+// damage is reported (and copied aside) at each: the alternate record is loaded once a start.
+TEST_F(BoardManagerTest, TheAlternateRecordIsLoadedOncePerStart) {
+    carried.WriteFile(Progression(3));
+    Launch();
+    game->EnterMainMenu();
+    game->EndLevel(LevelEndStatus::Win);
+    game->EnterMainMenu();
+    EXPECT_EQ(game->saves.FileReads<AlternateLevelSaveData>(), 1);
+}
+
 TEST_F(BoardManagerTest, EditedRecordOrAnUnpaidSwitchNeverUnlocksTheAlternateBoard) {
     carried.WriteFile(Alternate(false, true));
     Launch();

@@ -36,6 +36,13 @@ public:
         return found == _saveCounts.end() ? 0 : found->second;
     }
 
+    // Loads that found no cached object and went to the file.
+    template <SaveRecord T>
+    int FileReads() const {
+        auto found = _fileReads.find(std::string(SaveRecordName<T>()));
+        return found == _fileReads.end() ? 0 : found->second;
+    }
+
     void HoldLoads() { _held = std::make_unique<engine::CompletionSource<void>>(); }
     void ReleaseLoads() {
         if (_held) _held->SetResult();
@@ -57,6 +64,7 @@ protected:
         }
         if (auto cached = _cache.find(saveId); useCache && cached != _cache.end() && cached->second.type == info.type)
             co_return cached->second.record;
+        ++_fileReads[saveId];
         auto file = files.find(saveId);
         if (file == files.end()) co_return info.makeDefault();
         std::shared_ptr<void> record = info.fromJsonText(file->second);
@@ -77,6 +85,7 @@ private:
     };
     std::map<std::string, Cached> _cache;
     std::map<std::string, int> _saveCounts;
+    std::map<std::string, int> _fileReads;
     std::unique_ptr<engine::CompletionSource<void>> _held;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/Save/SaveSerializer.h"
 #include "tests/engine/platform/TempDirectory.h"
+#include "tests/game/Save/JsonSaveSystemTest.h"
 #include "tests/game/Save/SampleRecords.h"
 
 #include <gtest/gtest.h>
@@ -22,48 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
-
-class JsonSaveSystemTest : public ::testing::Test {
-protected:
-    fs::path WalletPath() const { return _saves.GetSavePath("SampleWalletData"); }
-
-    void WriteWalletFile(const std::string& contents) {
-        ASSERT_TRUE(engine::WriteFileAtomically(WalletPath(), contents));
-    }
-
-    std::string ReadFile(const fs::path& path) { return engine::ReadWholeFile(path).value_or("<missing>"); }
-
-    // Runs background jobs and frames until the task has finished.
-    template <class T>
-    void Finish(const engine::Task<T>& task) {
-        for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            _executor.RunAll();
-            _scheduler.Tick();
-        }
-        ASSERT_TRUE(task.IsDone());
-    }
-
-    template <class T>
-    std::shared_ptr<T> LoadNow(std::optional<std::string> saveId = {}, bool useCache = true) {
-        engine::Task<std::shared_ptr<T>> task = _saves.Load<T>(std::move(saveId), useCache);
-        Finish(task);
-        return task.IsDone() ? task.Result() : nullptr;
-    }
-
-    template <class T>
-    bool SaveNow(std::shared_ptr<T> data) {
-        engine::Task<bool> task = _saves.Save(std::move(data));
-        Finish(task);
-        return task.IsDone() && task.Result();
-    }
-
-    engine::testing::TempDirectory _directory;
-    engine::Time _time;
-    engine::Scheduler _scheduler{_time};
-    engine::ManualBackgroundExecutor _executor;
-    JsonSaveSystem _saves{_directory.Path(), _executor, _scheduler};
-    engine::LogCapture _log;
-};
 
 TEST_F(JsonSaveSystemTest, CreatesTheSaveFolderAndNamesFilesAfterTheId) {
     EXPECT_TRUE(fs::is_directory(_directory / "Saves"));
