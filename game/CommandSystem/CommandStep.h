@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/HandlerList.h"
 #include "game/CommandSystem/ICommand.h"
-#include "game/Core/HandlerList.h"
 
 #include "engine/scene/Component.h"
 
@@ -21,7 +21,7 @@ public:
     virtual void CompleteCommand();
 
     // Raised each time the step completes.
-    HandlerList<void()> OnCompleted;
+    engine::HandlerList<void()> OnCompleted;
 
 protected:
     CommandExecutioner* _executioner = nullptr;
