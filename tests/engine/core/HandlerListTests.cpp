@@ -1,5 +1,7 @@
 #include "engine/core/HandlerList.h"
 
+#include "tests/engine/core/Probe.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,15 +11,8 @@
 namespace engine {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Records the name of each handler as it runs.
-struct Probe {
-    std::string name;
-    Calls* calls;
-    void OnCall(int) { calls->push_back(name); }
-    void OnOther(int) { calls->push_back(name + ".other"); }
-};
+using test::Calls;
+using test::Probe;
 
 using IntList = HandlerList<void(int)>;
 using IntHandler = IntList::Handler;

@@ -1,5 +1,7 @@
 #include "engine/core/HandlerList.h"
 
+#include "tests/engine/core/Probe.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,15 +12,9 @@
 namespace engine {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-struct Probe {
-    std::string name;
-    Calls* calls;
-    void OnCall() { calls->push_back(name); }
-};
-
-using List = HandlerList<void()>;
+using test::Calls;
+using test::Probe;
+using List = HandlerList<void(int)>;
 using Handler = List::Handler;
 
 class SubscriptionTest : public ::testing::Test {
@@ -26,7 +22,7 @@ protected:
     Subscription Subscribe(Probe& probe) { return list->Subscribe(Handler::Bind<&Probe::OnCall>(probe)); }
     Calls Run() {
         calls.clear();
-        list->Invoke();
+        list->Invoke(0);
         return calls;
     }
 
@@ -65,7 +61,7 @@ TEST_F(SubscriptionTest, ResetRemovesOnceAndOnlyItsOwnHandler) {
 
 TEST_F(SubscriptionTest, ResetDuringADeliveryHoldsFromTheNextOne) {
     Subscription second;
-    auto first = [&] {
+    auto first = [&](int) {
         calls.push_back("first");
         second.Reset();
     };
