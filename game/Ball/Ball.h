@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/HandlerList.h"
 #include "game/Ball/IBall.h"
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/HandlerList.h"
 #include "game/CommandSystem/ICommand.h"
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/HandlerList.h"
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

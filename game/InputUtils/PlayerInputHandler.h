@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/HandlerList.h"
-
 #include "engine/input/LogicalScreen.h"
 #include "engine/scene/Handle.h"
 

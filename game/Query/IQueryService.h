@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/HandlerList.h"
 #include "game/Query/detail/QueryPairInfo.h"
+
+#include "engine/core/HandlerList.h"
 
 #include <type_traits>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/HandlerList.h"
 #include "game/Query/QueryTypeName.h"
+
+#include "engine/core/HandlerList.h"
 
 #include <cstddef>
 #include <memory>
