@@ -11,6 +11,7 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FSM/State.h"
+#include "game/FSM/StateHooks.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerController.h"
@@ -69,10 +70,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _levels(levels),
       _print(std::move(print)) {}
 
-AutoPlayer::~AutoPlayer() {
-    if (_eventAggregator) _eventAggregator->Unsubscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
-    _stateHooks.DetachAll();
-}
+AutoPlayer::~AutoPlayer() = default;
 
 bool AutoPlayer::Connect() {
     engine::World& world = _engine->GetWorld();
@@ -84,9 +82,9 @@ bool AutoPlayer::Connect() {
         return false;
     _gameFlow = &first->GetScope()->Resolve<game::GameFlow>();
     _eventAggregator = &first->GetScope()->Resolve<game::IEventAggregator>();
-    _eventAggregator->Subscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
-                        game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
+    _levelEndInit = _eventAggregator->Subscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
+    _onGameplayEnter = game::StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
+                                                 game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
+#include "game/FSM/GameStateType.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/platform/Random.h"
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,7 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+class GameFlow;
 class IEventAggregator;
 struct LevelEndInitArgs;
 }  // namespace game
@@ -69,8 +71,9 @@ private:
     engine::Scene* _ingameScene = nullptr;
     engine::Scene* _uiScene = nullptr;
     game::GameFlow* _gameFlow = nullptr;
-    game::StateHooks _stateHooks;
     game::IEventAggregator* _eventAggregator = nullptr;
+    engine::Subscription _levelEndInit;     // from Connect on
+    engine::Subscription _onGameplayEnter;  // from Connect on
 
     int _levelsPlayed = 0;
     bool _backInMenu = false;

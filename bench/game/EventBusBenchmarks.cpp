@@ -32,8 +32,9 @@ void EventBusPublish(benchmark::State& state) {
     game::IEventAggregator& events = scope->Resolve<game::IEventAggregator>();
 
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    std::vector<engine::Subscription> subscriptions;
     for (Listener& listener : listeners) {
-        events.Subscribe<game::LevelStartEvent, &Listener::OnLevelStart>(listener);
+        subscriptions.push_back(events.Subscribe<game::LevelStartEvent, &Listener::OnLevelStart>(listener));
     }
     game::LevelStartArgs args{.LevelNumber = 1};
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include "engine/di/Container.h"
 
+#include "engine/core/FlagScope.h"
+
 #include <fmt/format.h>
 
 namespace engine::di {
@@ -38,14 +40,10 @@ void* Scope::InstanceOf(Registration& registration, TypeId asType) {
             throw ResolutionError(
                 fmt::format("Circular dependency while creating {}", registration.concreteType.Name()));
         }
-        registration.creating = true;
-        try {
+        {
+            FlagScope creating(registration.creating);
             registration.instance = registration.create(_resolver);
-        } catch (...) {
-            registration.creating = false;
-            throw;
         }
-        registration.creating = false;
         _creationOrder.push_back(registration.instance);
     }
     return registration.upcasts.at(asType)(registration.instance.get());
@@ -59,10 +57,36 @@ void Scope::InitializeAll() {
     }
 }
 
+void Scope::CheckRequirements() const {
+    for (const auto& registration : _registrations) {
+        for (TypeId required : registration->requiredTypes) {
+            if (IsRegistered(required)) continue;
+            throw ResolutionError(
+                fmt::format("Scope {} cannot build {}: no registration for type {} in the scope or its parents", _name,
+                            registration->concreteType.Name(), required.Name()));
+        }
+    }
+}
+
 std::unique_ptr<Scope> ScopeBuilder::Build(Scope* parent) {
     std::unique_ptr<Scope> scope(new Scope(std::move(_name), parent, std::move(_registrations)));
+    scope->CheckRequirements();
     scope->InitializeAll();
     return scope;
 }
+
+namespace detail {
+
+std::string JoinTypeNames(const std::vector<TypeId>& types) {
+    if (types.empty()) return "its collaborators";
+    std::string names;
+    for (TypeId type : types) {
+        if (!names.empty()) names += ", ";
+        names += type.Name();
+    }
+    return names;
+}
+
+}  // namespace detail
 
 }  // namespace engine::di

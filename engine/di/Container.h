@@ -2,6 +2,7 @@
 
 #include "engine/di/IInitializable.h"
 #include "engine/di/Inject.h"
+#include "engine/di/ResolutionError.h"
 #include "engine/di/TypeId.h"
 
 #include <functional>
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace engine::di {
-
-// Thrown when a type cannot be resolved in a scope or any of its parents.
-class ResolutionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class Scope;
 
@@ -53,6 +48,8 @@ struct Registration {
     std::function<std::shared_ptr<void>(Resolver&)> create;
     // Casts the concrete instance to one of its exposed types.
     std::unordered_map<TypeId, std::function<void*(void*)>> upcasts;
+    // The types the instance's Construct requires; each must be registered when the scope is built.
+    std::vector<TypeId> requiredTypes;
     // Non-null when the concrete type is initialisable.
     std::function<IInitializable*(void*)> asInitializable;
     std::shared_ptr<void> instance;  // owned singletons, or a non-owning alias for given instances
@@ -90,6 +87,7 @@ private:
 
     void* ResolveRaw(TypeId type, bool required);
     void* InstanceOf(Registration& registration, TypeId asType);
+    void CheckRequirements() const;
     void InitializeAll();
 
     std::string _name;
@@ -130,11 +128,13 @@ public:
     // Expose it with AsSelf() and/or As<Interface>(); with neither, it resolves as itself.
     template <class T>
     RegistrationBuilder<T> Register() {
-        return Add<T>([](Resolver& resolver) -> std::shared_ptr<void> {
+        RegistrationBuilder<T> builder = Add<T>([](Resolver& resolver) -> std::shared_ptr<void> {
             auto instance = std::make_shared<T>();
             resolver.InjectInto(*instance);
             return instance;
         });
+        _registrations.back()->requiredTypes = RequiredTypes<T>();
+        return builder;
     }
 
     // A single instance built by a factory that receives the owning scope's resolver.
@@ -154,6 +154,8 @@ public:
     }
 
     // Builds the scope, then calls Initialize on initialisable registrations in registration order.
+    // Throws a ResolutionError naming the type when a registration requires a type that neither
+    // the scope nor its parents register.
     std::unique_ptr<Scope> Build(Scope* parent = nullptr);
 
 private:
@@ -187,12 +189,18 @@ T* Resolver::TryResolve() {
 namespace detail {
 template <class Arg>
 decltype(auto) ResolveArgument(Resolver& resolver) {
-    using Bare = std::remove_cvref_t<Arg>;
-    static_assert(std::is_lvalue_reference_v<Arg>, "Construct parameters are references to resolved instances");
-    if constexpr (std::is_same_v<Bare, Resolver>) {
-        return static_cast<Resolver&>(resolver);
+    if constexpr (std::is_pointer_v<Arg>) {
+        using Bare = std::remove_cv_t<std::remove_pointer_t<Arg>>;
+        return static_cast<Arg>(resolver.TryResolve<Bare>());
     } else {
-        return static_cast<Bare&>(resolver.Resolve<Bare>());
+        using Bare = std::remove_cvref_t<Arg>;
+        static_assert(std::is_lvalue_reference_v<Arg>,
+                      "Construct parameters are references (required) or pointers (optional) to resolved instances");
+        if constexpr (std::is_same_v<Bare, Resolver>) {
+            return static_cast<Resolver&>(resolver);
+        } else {
+            return static_cast<Bare&>(resolver.Resolve<Bare>());
+        }
     }
 }
 }  // namespace detail

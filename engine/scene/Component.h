@@ -71,7 +71,9 @@ private:
     friend class GameObject;
     friend class World;
 
-    using Injector = void (*)(Component&, di::Resolver&);
+    // Calls the component's Construct; null resolver: there is no scope, the injector throws.
+    // Null for a component without Construct.
+    using Injector = void (*)(Component&, di::Resolver*);
 
     GameObject* _gameObject = nullptr;
     Injector _injector = nullptr;

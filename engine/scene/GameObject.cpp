@@ -83,9 +83,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
     _components.push_back(std::move(component));
     if (_world->IsLive(*this)) {
         // Added to a live object: inject from the scene's scope, as a new object would be.
-        if (_scene && _scene->GetScope()) {
+        if (injector && _scene && _scene->GetScope()) {
             added._injected = true;
-            injector(added, _scene->GetScope()->GetResolver());
+            injector(added, &_scene->GetScope()->GetResolver());
         }
         _world->RefreshComponent(added, ActiveInHierarchy());
     }

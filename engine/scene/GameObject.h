@@ -95,8 +95,14 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    AttachComponent(std::move(component),
-                    [](Component& c, di::Resolver& resolver) { di::Inject(static_cast<T&>(c), resolver); });
+    Component::Injector injector = nullptr;
+    if constexpr (di::Injectable<T>) {
+        injector = [](Component& c, di::Resolver* resolver) {
+            if (!resolver) di::ThrowNotInjected<T>("object " + c.GetGameObject().Name());
+            di::Inject(static_cast<T&>(c), *resolver);
+        };
+    }
+    AttachComponent(std::move(component), injector);
     return result;
 }
 

@@ -55,8 +55,7 @@ Scene& SceneManager::BuildAndActivate(const SceneDefinition& definition) {
     di::ScopeBuilder scopeBuilder(definition.name);
     SceneContext context{scene, *_world, scopeBuilder, nullptr};
     if (definition.build) definition.build(context);
-    scene._scope = scopeBuilder.Build(context.parentScope);
-    _world->ActivateScene(scene, &scene._scope->GetResolver());
+    _world->ActivateScene(scene, scopeBuilder.Build(context.parentScope));
     return scene;
 }
 

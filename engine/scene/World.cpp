@@ -43,12 +43,18 @@ void World::ActivateScene(Scene& scene, di::Resolver* resolver) {
     for (size_t i = 0; i < scene._roots.size(); ++i) RefreshSubtree(*scene._roots[i]);
 }
 
+void World::ActivateScene(Scene& scene, std::unique_ptr<di::Scope> scope) {
+    if (scene._activated) return;
+    scene._scope = std::move(scope);
+    ActivateScene(scene, scene._scope ? &scene._scope->GetResolver() : nullptr);
+}
+
 void World::InjectSubtree(GameObject& object, di::Resolver& resolver) {
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (component._injected || !component._injector) continue;
         component._injected = true;
-        component._injector(component, resolver);
+        component._injector(component, &resolver);
     }
     for (size_t i = 0; i < object._children.size(); ++i) InjectSubtree(*object._children[i], resolver);
 }
@@ -65,6 +71,8 @@ void World::RefreshComponent(Component& component, bool objectActive) {
     if (component._destroyed) return;
     const bool live = IsLive(component.GetGameObject()) && !component._destroyPending;
     if (live && objectActive && !component._created) {
+        // A component that declares collaborators never runs without them.
+        if (component._injector && !component._injected) component._injector(component, nullptr);
         component._created = true;
         _liveComponents.push_back(&component);
         component.OnCreate();

@@ -18,7 +18,8 @@ class Time;
 
 namespace di {
 class Resolver;
-}
+class Scope;
+}  // namespace di
 
 // Everything alive in the running game: the scenes with their objects, the clocks, and the
 // engine systems (physics, input, tweens, ...) that components look up by type.
@@ -40,8 +41,13 @@ public:
     Scene& SceneAt(size_t index) const { return *_scenes[index]; }
 
     // Injects every component of the scene from `resolver` (when given), then runs the creation
-    // and enable callbacks of everything active in it.
+    // and enable callbacks of everything active in it. A scene is activated once; a later call
+    // changes nothing. A component that declares collaborators (a Construct) and was not
+    // injected fails its creation with a ResolutionError naming them.
     void ActivateScene(Scene& scene, di::Resolver* resolver);
+    // Gives the scene its own scope, then activates it with that scope's resolver: templates
+    // instantiated in the scene later are injected from it too.
+    void ActivateScene(Scene& scene, std::unique_ptr<di::Scope> scope);
 
     // Deferred: the object (with its children) or component goes at the end of the frame.
     void Destroy(GameObject& object);

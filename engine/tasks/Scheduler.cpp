@@ -1,5 +1,6 @@
 #include "engine/tasks/Scheduler.h"
 
+#include "engine/core/FlagScope.h"
 #include "engine/tasks/detail/RunJob.h"
 
 #include <algorithm>
@@ -80,11 +81,7 @@ void Scheduler::RunPostedJobs() {
 
 void Scheduler::Tick() {
     if (_ticking) throw std::logic_error("Scheduler::Tick called during a Tick");
-    struct TickingFlag {
-        bool& flag;
-        explicit TickingFlag(bool& f) : flag(f) { flag = true; }
-        ~TickingFlag() { flag = false; }
-    } ticking(_ticking);
+    FlagScope ticking(_ticking);
 
     RunPostedJobs();
     // Waits added while resuming land past this count and wait for a later Tick.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/ListenerList.h"
+#include "engine/core/HandlerList.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 
@@ -11,12 +11,12 @@ namespace engine {
 // (CanvasGroups above included). Listeners may hide, disable or destroy the button.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    ListenerList<>& OnClick() { return _onClick; }
+    HandlerList<void()>& OnClick() { return _onClick; }
 
     void OnPointerClick(const PointerEventData& data) override;
 
 private:
-    ListenerList<> _onClick;
+    HandlerList<void()> _onClick;
 };
 
 }  // namespace engine

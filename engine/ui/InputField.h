@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Handle.h"
-#include "engine/ui/ListenerList.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 
@@ -42,8 +42,8 @@ public:
     void Focus();
     bool IsFocused() const;
 
-    ListenerList<const std::string&>& OnValueChanged() { return _onValueChanged; }
-    ListenerList<const std::string&>& OnEndEdit() { return _onEndEdit; }
+    HandlerList<void(const std::string&)>& OnValueChanged() { return _onValueChanged; }
+    HandlerList<void(const std::string&)>& OnEndEdit() { return _onEndEdit; }
 
     // The label that shows the text, kept in step with it; optional.
     Text* TextComponent() const;
@@ -64,8 +64,8 @@ private:
     int _characterLimit = 0;
     Handle<Text> _textComponent;
     Handle<Graphic> _placeholder;
-    ListenerList<const std::string&> _onValueChanged;
-    ListenerList<const std::string&> _onEndEdit;
+    HandlerList<void(const std::string&)> _onValueChanged;
+    HandlerList<void(const std::string&)> _onEndEdit;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/ui/ListenerList.h"
 
 namespace engine {
 
@@ -20,14 +20,14 @@ public:
     // Makes the image a horizontally filled one showing the current value; null clears it.
     void SetFillImage(Image* image);
 
-    ListenerList<float>& OnValueChanged() { return _onValueChanged; }
+    HandlerList<void(float)>& OnValueChanged() { return _onValueChanged; }
 
 private:
     void RefreshFill();
 
     float _value = 0.0f;
     Handle<Image> _fillImage;
-    ListenerList<float> _onValueChanged;
+    HandlerList<void(float)> _onValueChanged;
 };
 
 }  // namespace engine

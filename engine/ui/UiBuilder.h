@@ -26,7 +26,7 @@
 //   ui::MakeText(menu, "Title", ui::Layout::Row(1, -120, 200), "TITLE", ui::TextStyle().WithSize(120));
 //   ui::ButtonWidget play = ui::MakeButton(menu, "PlayButton",
 //       ui::Layout::At(ui::BOTTOM_CENTRE, {0, 300}, {600, 180}), "PLAY");
-//   play.button.OnClick().AddListener(this, [this] { OnPlay(); });
+//   _onPlay = play.button.OnClick().Subscribe(Delegate<void()>::Bind<&Menu::OnPlay>(*this));
 namespace engine::ui {
 
 // The object a widget goes under: an object, or the object of any of its components.

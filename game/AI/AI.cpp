@@ -17,6 +17,7 @@
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Score/IScoreManager.h"
 
+#include "engine/core/FlagScope.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +31,7 @@ namespace game {
 
 namespace {
 
-using BallSupply = Delegate<void()>;
+using BallSupply = engine::Delegate<void()>;
 
 }  // namespace
 
@@ -70,12 +71,13 @@ void AI::MatchmakingInitialize(std::string name, int32_t flagIndex) {
     flag = flagIndex;
 }
 
-void AI::PlaceOnLane(BoardScorePointsContainer* container, ForceReferenceManager* forceReference,
-                     BallInitializer* initializer, int32_t index) {
-    boardScorePointsContainer = engine::Handle<BoardScorePointsContainer>(container);
-    forceReferenceManager = engine::Handle<ForceReferenceManager>(forceReference);
-    ballInitializer = engine::Handle<BallInitializer>(initializer);
-    _index = index;
+void AI::SetUpOnLane(const LaneSetup& setup) {
+    boardScorePointsContainer = engine::Handle<BoardScorePointsContainer>(setup.scorePoints);
+    forceReferenceManager = engine::Handle<ForceReferenceManager>(setup.forceReferences);
+    ballInitializer = engine::Handle<BallInitializer>(setup.ballInitializer);
+    _index = setup.index;
+    if (setup.spawnPoint) GetTransform().SetPosition(setup.spawnPoint->GetTransform().Position());
+    Initialize(setup.referee);
 }
 
 void AI::Initialize(IScoreManager& scoreManager) {
@@ -84,10 +86,8 @@ void AI::Initialize(IScoreManager& scoreManager) {
     AIBallInHandProvider* hand = _ballInHandProvider.Get();
     if (hand && character) hand->SetBallInHand(character->ballInHand);
 
-    if (_eventAggregator && !_subscribedToTieBreak) {
-        _eventAggregator->Subscribe<TieBreakStartEvent, &AI::OnTieBreakStart>(*this);
-        _subscribedToTieBreak = true;
-    }
+    if (!_tieBreakStart.IsActive())
+        _tieBreakStart = _eventAggregator->Subscribe<TieBreakStartEvent, &AI::OnTieBreakStart>(*this);
 
     if (!_stateFactory) _stateFactory = std::make_unique<AIStateFactory>();
     if (AIStateContext* context = _stateContext.Get()) {
@@ -97,8 +97,7 @@ void AI::Initialize(IScoreManager& scoreManager) {
         engine::Log::Error(fmt::format("Opponent {0} has no state context: it cannot play", CompetitorName));
     }
 
-    _currentBallSkin = (_inventoryItemsContainerSO && _random) ? _inventoryItemsContainerSO->GetRandomBallItem(*_random)
-                                                               : nullptr;
+    _currentBallSkin = _inventoryItemsContainerSO->GetRandomBallItem(*_random);
     if (!_currentBallSkin) {
         engine::Log::Error(fmt::format(
             "The item catalogue has no ball skin: opponent {0} throws balls with the template's look", CompetitorName));
@@ -127,7 +126,7 @@ void AI::InitializeWithNewBall() {
     const engine::Prefab* skin = _currentBallSkin ? &_currentBallSkin->BallTemplate : nullptr;
     Ball& ball = initializer->CreateNewBall(*this, spawnTransform, skin);
     SetBall(&ball);
-    ball.onScore.Add(BallSupply::Bind<&AI::InitializeWithNewBall>(*this));
+    _ballReport = ball.onScore.Subscribe(BallSupply::Bind<&AI::InitializeWithNewBall>(*this));
     if (AIBallInHandProvider* hand = _ballInHandProvider.Get()) hand->EnableBallInHand(hasStrikeEffect);
 }
 
@@ -140,11 +139,7 @@ void AI::SetBall(Ball* ball) {
 
 void AI::AddScore(int32_t points) {
     // A tie-break that this result starts finds the opponent reporting (see OnTieBreakStart).
-    _isAddingScore = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{_isAddingScore};
+    engine::FlagScope adding(_isAddingScore);
     AddScoreThrough(_scoreManager, points);
 }
 
@@ -173,16 +168,13 @@ void AI::OnTieBreakStart(const TieBreakStartArgs& args) {
 void AI::DetachFromCurrentBall() {
     Ball* ball = CurrentBall();
     if (!ball) return;
-    ball->onScore.Remove(BallSupply::Bind<&AI::InitializeWithNewBall>(*this));
+    _ballReport.Reset();
     if (!ball->HasReported()) GetWorld().Destroy(ball->GetGameObject());
     SetCurrentBall(nullptr);
 }
 
 void AI::OnDestroy() {
-    if (_eventAggregator && _subscribedToTieBreak) {
-        _eventAggregator->Unsubscribe<TieBreakStartEvent, &AI::OnTieBreakStart>(*this);
-        _subscribedToTieBreak = false;
-    }
+    _tieBreakStart.Reset();
     DetachFromCurrentBall();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Competitor/Competitor.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 
 #include <glm/vec3.hpp>
@@ -43,6 +44,18 @@ public:
         engine::Handle<engine::Animator> animator;  // null: the character's animator
     };
 
+    // Where and against what the opponent plays its match: its lane, the board it aims at, and
+    // the referee and ball factory of its competitor side. The pointers may be null (an error
+    // is logged where it matters); the rest must outlive the match.
+    struct LaneSetup {
+        int32_t index = 0;                                 // the lane: 0 or 1
+        const engine::GameObject* spawnPoint = nullptr;    // the lane's place; null: stays put
+        BoardScorePointsContainer* scorePoints = nullptr;  // the current board's pools
+        ForceReferenceManager* forceReferences = nullptr;  // the throw speeds
+        BallInitializer* ballInitializer = nullptr;        // makes its balls
+        IScoreManager& referee;
+    };
+
     static constexpr glm::vec3 MATCHMAKING_EULER_DEGREES{0.0f, 180.0f, 0.0f};  // facing the camera
     static constexpr glm::vec3 LANE_EULER_DEGREES{0.0f, 0.0f, 0.0f};           // facing the board
 
@@ -56,11 +69,11 @@ public:
     // The search screen: a new state factory, the "Matchmaking" state, facing the camera, the
     // generated name and flag.
     void MatchmakingInitialize(std::string name, int32_t flagIndex);
-    // The lane: set before Initialize by the opponents' initialiser. Any reference may be null.
-    void PlaceOnLane(BoardScorePointsContainer* container, ForceReferenceManager* forceReferenceManager,
-                     BallInitializer* ballInitializer, int32_t index);
-    // Gameplay entry: remembers the referee, listens to tie-break starts, starts idling on the
-    // lane with a random ball skin of the catalogue and takes its first ball.
+    // The lane set-up at Gameplay entry, all in one: takes the lane, the board and the ball
+    // factory, moves to the lane's place, then Initialize with the referee.
+    void SetUpOnLane(const LaneSetup& setup);
+    // Remembers the referee, listens to tie-break starts, starts idling on the lane set so far
+    // with a random ball skin of the catalogue and takes its first ball.
     void Initialize(IScoreManager& scoreManager) override;
     // The ball supply: a new waiting ball unless the throw limit is reached.
     void InitializeWithNewBall();
@@ -103,8 +116,9 @@ private:
     IEventAggregator* _eventAggregator = nullptr;
     engine::Random* _random = nullptr;
     const BallSkinItemSO* _currentBallSkin = nullptr;
-    bool _subscribedToTieBreak = false;
-    bool _isAddingScore = false;  // true while one of its results is with the referee
+    engine::Subscription _tieBreakStart;  // from the first Initialize while it exists
+    engine::Subscription _ballReport;     // the current ball's report, which asks for the next ball
+    bool _isAddingScore = false;          // true while one of its results is with the referee
 };
 
 }  // namespace game

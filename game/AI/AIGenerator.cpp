@@ -25,10 +25,6 @@ AI* AIGenerator::CreateAI(const glm::vec3& spawnPosition, int32_t index) {
             fmt::format("AIGenerator has no opponent template {0} (it has {1})", index, _aiTemplates.size()));
         return nullptr;
     }
-    if (!_templateFactory) {
-        engine::Log::Error("AIGenerator has no template factory: no opponent is made");
-        return nullptr;
-    }
     AI& ai = _templateFactory->Instantiate(_aiTemplates[static_cast<size_t>(index)], spawnPosition,
                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     createdAIs.emplace_back(&ai);
@@ -37,7 +33,7 @@ AI* AIGenerator::CreateAI(const glm::vec3& spawnPosition, int32_t index) {
 
 AI* AIGenerator::CreateRandomAI(const glm::vec3& spawnPosition) {
     const int count = static_cast<int>(_aiTemplates.size());
-    const int index = (_random && count > 0) ? _random->Range(0, count) : 0;
+    const int index = count > 0 ? _random->Range(0, count) : 0;
     return CreateAI(spawnPosition, index);
 }
 

@@ -4,6 +4,7 @@
 #include "game/AI/AIInitializer.h"
 #include "game/AI/FlagColors.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
 
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-using AIsCallback = HandlerList<void(const std::vector<AI*>&)>::Handler;
+using AIsCallback = engine::Delegate<void(const std::vector<AI*>&)>;
 
 void SetObjectActive(engine::Component* widget, bool active) {
     if (widget) widget->GetGameObject().SetActive(active);
@@ -55,27 +56,17 @@ void AIIngameNameFlagShower::Construct(GameFlow& gameFlow, IQueryService& queryS
 void AIIngameNameFlagShower::OnCreate() { SetLabelsActive(false); }
 
 void AIIngameNameFlagShower::OnEnable() {
-    if (_attached) return;
     if (AIInitializer* initializer = _aiInitializer.Get()) {
-        initializer->OnAIsInitialized.Add(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
+        _whileEnabled.push_back(initializer->OnAIsInitialized.Subscribe(
+            AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this)));
     }
-    if (_gameFlow) {
-        _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
-                            StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this));
-        _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay,
-                           StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this));
-    }
-    _attached = true;
+    _whileEnabled.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
+                                                StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayEnter>(*this)));
+    _whileEnabled.push_back(StateHooks::OnExit(*_gameFlow, GameStateType::Gameplay,
+                                               StateCallback::Bind<&AIIngameNameFlagShower::OnGameplayExit>(*this)));
 }
 
-void AIIngameNameFlagShower::OnDisable() {
-    if (!_attached) return;
-    if (AIInitializer* initializer = _aiInitializer.Get()) {
-        initializer->OnAIsInitialized.Remove(AIsCallback::Bind<&AIIngameNameFlagShower::OnAIsInitialized>(*this));
-    }
-    _stateHooks.DetachAll();
-    _attached = false;
-}
+void AIIngameNameFlagShower::OnDisable() { _whileEnabled.clear(); }
 
 void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
     for (size_t i = 0; i < ais.size(); ++i) {
@@ -90,9 +81,7 @@ void AIIngameNameFlagShower::OnAIsInitialized(const std::vector<AI*>& ais) {
 }
 
 void AIIngameNameFlagShower::OnGameplayEnter() {
-    const bool isBonusBoard = _queryService &&
-                              _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
-    if (!isBonusBoard) SetLabelsActive(true);
+    if (!_queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard) SetLabelsActive(true);
 }
 
 void AIIngameNameFlagShower::OnGameplayExit() { SetLabelsActive(false); }

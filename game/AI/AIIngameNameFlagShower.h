@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -61,10 +60,9 @@ private:
     engine::Handle<AIInitializer> _aiInitializer;
     std::vector<AIIngameNameFlagShowerData> _aiIngameNameFlagShowerData;
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
+    std::vector<engine::Subscription> _whileEnabled;  // the set-up announcement and the Gameplay hooks
     bool _isShown = false;
-    bool _attached = false;  // true while its callbacks are hooked
 };
 
 }  // namespace game

@@ -39,10 +39,6 @@ void AIInitializer::InitializeAIs() {
         engine::Log::Error("AIInitializer has no opponent generator: no opponent is set up");
         return;
     }
-    if (!_scoreManager) {
-        engine::Log::Error("AIInitializer has no referee: no opponent is set up");
-        return;
-    }
     BoardManager* board = _boardManager.Get();
     if (!board) engine::Log::Error("AIInitializer has no board manager: opponents have nothing to aim at");
 
@@ -55,22 +51,21 @@ void AIInitializer::InitializeAIs() {
             return;
         }
         const auto index = static_cast<int32_t>(i);
-        ai->PlaceOnLane(board ? board->GetBoardScorePointsContainer() : nullptr,
-                        board ? board->GetForceReferenceManager() : nullptr, _ballInitializer.Get(), index);
         const engine::GameObject* spawnPoint = i < _spawnPoints.size() ? _spawnPoints[i].Get() : nullptr;
-        if (spawnPoint) {
-            ai->GetTransform().SetPosition(spawnPoint->GetTransform().Position());
-        } else {
-            engine::Log::Error(fmt::format("AIInitializer has no spawn point for lane {0}", index));
-        }
-        ai->Initialize(*_scoreManager);
+        if (!spawnPoint) engine::Log::Error(fmt::format("AIInitializer has no spawn point for lane {0}", index));
+        ai->SetUpOnLane({.index = index,
+                         .spawnPoint = spawnPoint,
+                         .scorePoints = board ? board->GetBoardScorePointsContainer() : nullptr,
+                         .forceReferences = board ? board->GetForceReferenceManager() : nullptr,
+                         .ballInitializer = _ballInitializer.Get(),
+                         .referee = *_scoreManager});
         _ais.push_back(ai);
         _aiHandles.emplace_back(ai);
     }
 
     _isCreated = true;
     OnAIsInitialized.Invoke(_ais);
-    if (_eventAggregator) _eventAggregator->Publish<AIInitializationCompleteEvent>({.ais = _ais});
+    _eventAggregator->Publish<AIInitializationCompleteEvent>({.ais = _ais});
 }
 
 void AIInitializer::DestroyAI() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -41,7 +40,7 @@ public:
     bool IsCreated() const { return _isCreated; }
 
     // Runs after the lane set-up with this match's opponents.
-    HandlerList<void(const std::vector<AI*>&)> OnAIsInitialized;
+    engine::HandlerList<void(const std::vector<AI*>&)> OnAIsInitialized;
 
 private:
     void InitializeAIs();

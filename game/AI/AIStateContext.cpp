@@ -103,7 +103,7 @@ void AIStateContext::ThrowBallAtTarget() {
         target = point->GetTransform().Position();
     }
 
-    const float offset = _random ? _random->Range(-AIM_OFFSET, AIM_OFFSET) : 0.0f;
+    const float offset = _random->Range(-AIM_OFFSET, AIM_OFFSET);
     const glm::vec3 offsetTarget(target.x + offset, target.y, target.z + offset);
     glm::vec3 direction = offsetTarget - origin;
     const float length = glm::length(direction);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Ball/IBall.h"
-#include "game/Core/HandlerList.h"
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -46,7 +46,7 @@ public:
     TrapHandler* GetTrapHandler() const;
 
     // Run after the result is reported: the owner's ball supply.
-    HandlerList<void()> onScore;
+    engine::HandlerList<void()> onScore;
 
     void OnCreate() override;
 

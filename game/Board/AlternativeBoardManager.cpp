@@ -27,19 +27,15 @@ void AlternativeBoardManager::Construct(IEventAggregator& eventAggregator, IQuer
 }
 
 void AlternativeBoardManager::OnCreate() {
-    _eventAggregator->Subscribe<AlternateBoardShowroomStatusChangeEvent,
-                                &AlternativeBoardManager::AlternateBoardShowroomStatusChange>(*this);
-    _eventAggregator->Subscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManager::AlternateBoardStatusChange>(
-        *this);
-    _eventAggregator->Subscribe<AlternateBoardTryBuyEvent, &AlternativeBoardManager::OnAlternateBoardTryBuy>(*this);
-}
-
-void AlternativeBoardManager::OnDestroy() {
-    _eventAggregator->Unsubscribe<AlternateBoardShowroomStatusChangeEvent,
-                                  &AlternativeBoardManager::AlternateBoardShowroomStatusChange>(*this);
-    _eventAggregator
-        ->Unsubscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManager::AlternateBoardStatusChange>(*this);
-    _eventAggregator->Unsubscribe<AlternateBoardTryBuyEvent, &AlternativeBoardManager::OnAlternateBoardTryBuy>(*this);
+    _subscriptions.push_back(
+        _eventAggregator->Subscribe<AlternateBoardShowroomStatusChangeEvent,
+                                    &AlternativeBoardManager::AlternateBoardShowroomStatusChange>(*this));
+    _subscriptions.push_back(
+        _eventAggregator
+            ->Subscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManager::AlternateBoardStatusChange>(*this));
+    _subscriptions.push_back(
+        _eventAggregator->Subscribe<AlternateBoardTryBuyEvent, &AlternativeBoardManager::OnAlternateBoardTryBuy>(
+            *this));
 }
 
 void AlternativeBoardManager::AlternateBoardShowroomStatusChange(const AlternateBoardShowroomStatusArgs& args) {

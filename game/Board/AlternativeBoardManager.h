@@ -2,8 +2,11 @@
 
 #include "game/Wallet/CostData.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+
+#include <vector>
 
 namespace game {
 
@@ -37,7 +40,6 @@ public:
     void Construct(IEventAggregator& eventAggregator, IQueryService& queryService);
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // The showroom replaces the in-game objects while Status is true.
     void AlternateBoardShowroomStatusChange(const Board::Events::AlternateBoardShowroomStatusArgs& args);
@@ -53,6 +55,7 @@ private:
     Settings _settings;
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
+    std::vector<engine::Subscription> _subscriptions;  // from creation to destruction
 };
 
 }  // namespace game

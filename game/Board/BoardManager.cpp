@@ -10,6 +10,7 @@
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/Inventory/ShopEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Query/IQueryService.h"
@@ -50,21 +51,21 @@ void BoardManager::OnCreate() {
 }
 
 void BoardManager::OnEnable() {
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&BoardManager::LoadLevel>(*this));
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::LevelEnd, StateCallback::Bind<&BoardManager::OnLevelEnd>(*this));
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::SearchPlayer,
-                        StateCallback::Bind<&BoardManager::HideInGameArea>(*this));
-    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer,
-                       StateCallback::Bind<&BoardManager::ShowInGameArea>(*this));
-    _eventAggregator->Subscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this);
-    _eventAggregator->Subscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(*this);
+    _whileEnabled.push_back(
+        StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&BoardManager::LoadLevel>(*this)));
+    _whileEnabled.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::LevelEnd,
+                                                StateCallback::Bind<&BoardManager::OnLevelEnd>(*this)));
+    _whileEnabled.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::SearchPlayer,
+                                                StateCallback::Bind<&BoardManager::HideInGameArea>(*this)));
+    _whileEnabled.push_back(StateHooks::OnExit(*_gameFlow, GameStateType::SearchPlayer,
+                                               StateCallback::Bind<&BoardManager::ShowInGameArea>(*this)));
+    _whileEnabled.push_back(_eventAggregator->Subscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this));
+    _whileEnabled.push_back(
+        _eventAggregator->Subscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(
+            *this));
 }
 
-void BoardManager::OnDisable() {
-    _stateHooks.DetachAll();
-    _eventAggregator->Unsubscribe<ShopOpenEvent, &BoardManager::OnShopOpen>(*this);
-    _eventAggregator->Unsubscribe<AlternateBoardStatusChangeEvent, &BoardManager::OnAlternateBoardStatusChange>(*this);
-}
+void BoardManager::OnDisable() { _whileEnabled.clear(); }
 
 void BoardManager::OnDestroy() {
     _queryService->UnregisterHandlerRef<&BoardManager::OnLevelProgressionDataRequest>(*this);

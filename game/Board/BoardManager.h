@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/CompletionSource.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -102,10 +102,10 @@ private:
     ForceReferenceManager* _forceReferenceManager = nullptr;
     RankSystem* _rankSystem = nullptr;
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
     ISaveSystem* _saveSystem = nullptr;
+    std::vector<engine::Subscription> _whileEnabled;  // the four state hooks and two events
 
     std::shared_ptr<const BoardsSO> boards;
     engine::Handle<engine::GameObject> boardsParent;

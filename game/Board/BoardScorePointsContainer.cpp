@@ -56,7 +56,7 @@ void BoardScorePointsContainer::InitializeScorePoints() {
 }
 
 BallPoint* BoardScorePointsContainer::GetLeagueBasedScorePoint() {
-    const float draw = _random ? _random->Range(0.0f, 1.0f) : 0.0f;
+    const float draw = _random->Range(0.0f, 1.0f);
     return GetLeagueBasedScorePoint(draw);
 }
 
@@ -107,7 +107,6 @@ BallPoint* BoardScorePointsContainer::GetRandomPointFromList(const std::vector<e
 BallPoint* BoardScorePointsContainer::GetRandomScorePoint() { return GetRandomPointFromList(ballScorePoints); }
 
 size_t BoardScorePointsContainer::DrawIndex(size_t count) {
-    if (!_random) return 0;
     return static_cast<size_t>(_random->Range(0, static_cast<int>(count)));
 }
 

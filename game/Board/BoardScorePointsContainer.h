@@ -84,7 +84,7 @@ private:
     std::vector<engine::Handle<BallPoint>> lowScorePoints;
     std::vector<engine::Handle<BallPoint>> mediumScorePoints;
     std::vector<engine::Handle<BallPoint>> highScorePoints;
-    engine::Random* _random = nullptr;  // null until injected
+    engine::Random* _random = nullptr;  // set by injection
 };
 
 }  // namespace game

@@ -13,12 +13,12 @@ void NewWorldBroadcaster::Construct(IEventAggregator& eventAggregator, IQuerySer
 }
 
 void NewWorldBroadcaster::OnEnable() {
-    _eventAggregator->SubscribeLast<LevelEndInitEvent, &NewWorldBroadcaster::OnLevelEnd>(*this);
+    _levelEnd = _eventAggregator->SubscribeLast<LevelEndInitEvent, &NewWorldBroadcaster::OnLevelEnd>(*this);
     _queryService->RegisterHandler<&NewWorldBroadcaster::OnBonusBoardStatusRequest>(*this);
 }
 
 void NewWorldBroadcaster::OnDisable() {
-    _eventAggregator->UnsubscribeLast<LevelEndInitEvent, &NewWorldBroadcaster::OnLevelEnd>(*this);
+    _levelEnd.Reset();
     _queryService->UnregisterHandler<&NewWorldBroadcaster::OnBonusBoardStatusRequest>(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -35,6 +36,7 @@ public:
 private:
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
+    engine::Subscription _levelEnd;  // the late LevelEndInitEvent listener, while enabled
     bool _bonusBoardStatus = false;  // the last level end opened a new world
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -40,8 +39,8 @@ public:
     void SetExecutionDelay(float seconds) { _executionDelay = seconds; }
     const std::vector<CommandStep*>& Commands() const { return _commands; }
 
-    HandlerList<void()> OnAllCommandsCompleted;
-    HandlerList<void()> OnStartExecution;
+    engine::HandlerList<void()> OnAllCommandsCompleted;
+    engine::HandlerList<void()> OnStartExecution;
 
 private:
     std::vector<CommandStep*> _commands;

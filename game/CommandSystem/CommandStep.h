@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/CommandSystem/ICommand.h"
-#include "game/Core/HandlerList.h"
 
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -21,7 +21,7 @@ public:
     virtual void CompleteCommand();
 
     // Raised each time the step completes.
-    HandlerList<void()> OnCompleted;
+    engine::HandlerList<void()> OnCompleted;
 
 protected:
     CommandExecutioner* _executioner = nullptr;

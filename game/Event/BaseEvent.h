@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
+#include "engine/core/HandlerList.h"
 
 #include <concepts>
 
@@ -12,14 +12,16 @@ namespace game {
 //
 // Two groups of listeners: the normal ones, then the late ones, each in the order of adding. A
 // late listener runs after every normal listener of the same delivery, whatever the order of
-// subscription; use it only where a handler must see the event after everyone else. Each group
-// runs over its list as it stands when the group begins, so a late listener added by a normal
-// one is called in the same delivery.
+// subscription; use it only where a handler must see the event after everyone else. A delivery
+// runs over both groups as they stood when it began: a listener of either group added during
+// it first runs in the next delivery, one removed during it still runs in this one.
+//
+// AddListener and AddLateListener return the subscription that removes the listener again.
 template <class TArgs>
 class BaseEvent {
 public:
     using Args = TArgs;
-    using Handler = Delegate<void(const TArgs&)>;
+    using Handler = engine::Delegate<void(const TArgs&)>;
 
     BaseEvent() = default;
     BaseEvent(const BaseEvent&) = delete;
@@ -28,20 +30,24 @@ public:
 
     // Delivers args to the normal listeners, then to the late ones.
     virtual void Invoke(const TArgs& args) {
-        _listeners.Invoke(args);
-        _lateListeners.Invoke(args);
+        const typename List::Snapshot listeners = _listeners.TakeSnapshot();
+        const typename List::Snapshot lateListeners = _lateListeners.TakeSnapshot();
+        listeners.Invoke(args);
+        lateListeners.Invoke(args);
     }
-    virtual void AddListener(Handler handler) { _listeners.Add(handler); }
+    virtual engine::Subscription AddListener(Handler handler) { return _listeners.Subscribe(handler); }
     virtual void RemoveListener(Handler handler) { _listeners.Remove(handler); }
-    virtual void AddLateListener(Handler handler) { _lateListeners.Add(handler); }
+    virtual engine::Subscription AddLateListener(Handler handler) { return _lateListeners.Subscribe(handler); }
     virtual void RemoveLateListener(Handler handler) { _lateListeners.Remove(handler); }
 
     size_t ListenerCount() const { return _listeners.Count(); }
     size_t LateListenerCount() const { return _lateListeners.Count(); }
 
 private:
-    HandlerList<void(const TArgs&)> _listeners;
-    HandlerList<void(const TArgs&)> _lateListeners;
+    using List = engine::HandlerList<void(const TArgs&)>;
+
+    List _listeners;
+    List _lateListeners;
 };
 
 // An event class: derived from BaseEvent over its argument record.

@@ -7,12 +7,15 @@ namespace game {
 
 // The event bus as components see it: synchronous publish and subscribe by event class.
 // Publish delivers the record to every listener of TEvent, in subscription order, before it
-// returns; nothing is queued. Handlers are bound to their object (see Delegate); a component that
-// can be disabled or destroyed unsubscribes each of its handlers first, the bus never drops one.
+// returns; nothing is queued. Handlers are bound to their object (see engine::Delegate).
 //
-//   events.Subscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
-//   events.Unsubscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
+// Subscribe returns the subscription that unsubscribes the handler when it is destroyed or
+// reset; a component holds it as a member, so that none of its handlers outlives it:
+//   _levelStart = events.Subscribe<LevelStartEvent, &ScoreUIManager::OnLevelStart>(*this);
+//   _levelStart.Reset();  // or let the component's destruction end it
 //   events.Publish<LevelStartEvent>({.LevelNumber = 0});
+// Unsubscribe takes a handler off by equality, whoever subscribed it: the last equal handler
+// goes, and a subscription of that handler then removes nothing more unless it was added twice.
 //
 // SubscribeLast / UnsubscribeLast manage a second group of listeners that a delivery reaches
 // after all of the first, for a handler that must run after every other one (see BaseEvent).
@@ -23,14 +26,14 @@ public:
     virtual ~IEventAggregator() = default;
 
     template <EventClass TEvent>
-    void Subscribe(typename TEvent::Handler handler) {
-        Instance<TEvent>().AddListener(handler);
+    engine::Subscription Subscribe(typename TEvent::Handler handler) {
+        return Instance<TEvent>().AddListener(handler);
     }
 
-    // Method is a member function of T taking the event's argument record.
+    // Method is a member function of T (or of a base of T) taking the event's argument record.
     template <EventClass TEvent, auto Method, class T>
-    void Subscribe(T& target) {
-        Subscribe<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    engine::Subscription Subscribe(T& target) {
+        return Subscribe<TEvent>(TEvent::Handler::template Bind<Method>(target));
     }
 
     // Removes the last subscribed handler equal to handler; nothing when none is.
@@ -47,13 +50,13 @@ public:
     // A late listener: it runs after every listener added with Subscribe, in each delivery of
     // TEvent. Same list rules as Subscribe, in a list of its own.
     template <EventClass TEvent>
-    void SubscribeLast(typename TEvent::Handler handler) {
-        Instance<TEvent>().AddLateListener(handler);
+    engine::Subscription SubscribeLast(typename TEvent::Handler handler) {
+        return Instance<TEvent>().AddLateListener(handler);
     }
 
     template <EventClass TEvent, auto Method, class T>
-    void SubscribeLast(T& target) {
-        SubscribeLast<TEvent>(TEvent::Handler::template Bind<Method>(target));
+    engine::Subscription SubscribeLast(T& target) {
+        return SubscribeLast<TEvent>(TEvent::Handler::template Bind<Method>(target));
     }
 
     // Removes the last late listener equal to handler; a handler added with Subscribe is not

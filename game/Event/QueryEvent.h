@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
+#include "engine/core/HandlerList.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace game {
 template <class TRequest, class TResponse>
 class QueryEvent {
 public:
-    using Handler = Delegate<TResponse(const TRequest&)>;
+    using Handler = engine::Delegate<TResponse(const TRequest&)>;
 
     void RegisterHandler(Handler handler) { _handlers.Add(handler); }
     void UnregisterHandler(Handler handler) { _handlers.Remove(handler); }
@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    HandlerList<TResponse(const TRequest&)> _handlers;
+    engine::HandlerList<TResponse(const TRequest&)> _handlers;
 };
 
 }  // namespace game

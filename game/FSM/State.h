@@ -1,23 +1,25 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
+#include "engine/core/HandlerList.h"
 
 namespace game {
 
-// One state of a StateMachine. Other components hang callbacks on its lists directly:
+// One state of a StateMachine. Other components hang callbacks on its lists directly, plainly or
+// held by a subscription that takes the callback off again (see StateHooks):
 //   state->OnEnter.Add(StateCallback::Bind<&ScoreManager::OnGameplayEnter>(*this));
-// A callback runs only for changes made after it was added (see HandlerList for the rest).
+//   _onGameplay = state->OnEnter.Subscribe(StateCallback::Bind<&ScoreManager::OnGameplayEnter>(*this));
+// A callback runs only for changes made after it was added (see engine::HandlerList for the rest).
 class State {
 public:
-    using Callback = Delegate<void()>;
+    using Callback = engine::Delegate<void()>;
 
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     virtual ~State() = default;
 
-    HandlerList<void()> OnEnter;  // run when the state is entered, after it became current
-    HandlerList<void()> OnExit;   // run when the state is left, while it is still current
+    engine::HandlerList<void()> OnEnter;  // run when the state is entered, after it became current
+    engine::HandlerList<void()> OnExit;   // run when the state is left, while it is still current
 };
 
 using StateCallback = State::Callback;

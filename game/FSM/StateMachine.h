@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/FlagScope.h"
+#include "engine/core/HandlerList.h"
 #include "engine/platform/Log.h"
-#include "game/Core/HandlerList.h"
 #include "game/FSM/State.h"
 
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ template <class TKey>
 requires std::is_enum_v<TKey>
 class StateMachine {
 public:
-    using ChangeCallback = Delegate<void(TKey previous, TKey current)>;
+    using ChangeCallback = engine::Delegate<void(TKey previous, TKey current)>;
 
     StateMachine() = default;
     StateMachine(const StateMachine&) = delete;
@@ -65,7 +66,7 @@ public:
 
         _previousStateKey = _currentStateKey;
         if (_currentState) {
-            LeavingScope leaving(_isLeaving);
+            engine::FlagScope leaving(_isLeaving);
             _currentState->OnExit.Invoke();
         }
         _currentState = next;
@@ -99,21 +100,9 @@ public:
     void RevertToPreviousState() { ChangeState(_previousStateKey); }
 
     // Run at the end of every change with (previous key, new key).
-    HandlerList<void(TKey, TKey)> OnStateChanged;
+    engine::HandlerList<void(TKey, TKey)> OnStateChanged;
 
 private:
-    // True while the exit callbacks of a change run; reset also when one of them throws.
-    class LeavingScope {
-    public:
-        explicit LeavingScope(bool& flag) : _flag(flag) { _flag = true; }
-        ~LeavingScope() { _flag = false; }
-        LeavingScope(const LeavingScope&) = delete;
-        LeavingScope& operator=(const LeavingScope&) = delete;
-
-    private:
-        bool& _flag;
-    };
-
     static std::string KeyName(TKey key) {
         if constexpr (requires { ToString(key); }) {
             std::string name(ToString(key));
@@ -127,7 +116,7 @@ private:
     TKey _previousStateKey{};
     std::map<TKey, std::unique_ptr<State>> _states;
     std::vector<std::unique_ptr<State>> _replacedStates;
-    bool _isLeaving = false;
+    bool _isLeaving = false;  // true while the exit callbacks of a change run
 };
 
 }  // namespace game

@@ -5,13 +5,10 @@
 
 #include "engine/scene/Transform.h"
 
-#include <stdexcept>
-
 namespace game {
 
 Ball& BallInitializer::CreateNewBall(IScoreSource& source, const engine::Transform& position,
                                      const engine::Prefab* skin) {
-    if (!_templateFactory) throw std::logic_error("BallInitializer: no template factory injected");
     Ball& ball = _templateFactory->Instantiate(ballTemplate, position.Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     ball.Initialize(source, skin);
     ball.ReadyToThrow();

@@ -8,14 +8,11 @@
 namespace game {
 
 void MatchmakingPlayerNameListener::OnEnable() {
-    if (_eventAggregator)
+    _playerNameUpdate =
         _eventAggregator->Subscribe<PlayerNameUpdateEvent, &MatchmakingPlayerNameListener::OnPlayerNameUpdate>(*this);
 }
 
-void MatchmakingPlayerNameListener::OnDisable() {
-    if (_eventAggregator)
-        _eventAggregator->Unsubscribe<PlayerNameUpdateEvent, &MatchmakingPlayerNameListener::OnPlayerNameUpdate>(*this);
-}
+void MatchmakingPlayerNameListener::OnDisable() { _playerNameUpdate.Reset(); }
 
 void MatchmakingPlayerNameListener::OnPlayerNameUpdate(const PlayerNameUpdateArgs& args) {
     if (engine::Text* label = _playerNameText.Get()) label->SetText(args.PlayerName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -28,6 +29,7 @@ private:
 
     engine::Handle<engine::Text> _playerNameText;
     IEventAggregator* _eventAggregator = nullptr;
+    engine::Subscription _playerNameUpdate;  // while enabled
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerController.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 namespace {
-using BallScoredHandler = Delegate<void()>;
+using BallScoredHandler = engine::Delegate<void()>;
 }
 
 PlayerInitializer::PlayerInitializer(engine::Handle<Player> player, engine::Handle<BallInitializer> ballInitializer,
@@ -32,27 +33,19 @@ void PlayerInitializer::Construct(IScoreManager& scoreManager, GameFlow& gameFlo
 void PlayerInitializer::Initialize() {
     if (_initialized) return;
     Player* thePlayer = player.Get();
-    if (!thePlayer || !_scoreManager || !_gameFlow || !_eventAggregator) {
-        engine::Log::Error("PlayerInitializer: the player or an injected service is missing");
+    if (!thePlayer) {
+        engine::Log::Error("PlayerInitializer: the player is missing");
         return;
     }
     _initialized = true;
     thePlayer->Initialize(*_scoreManager);
     thePlayer->GetGameObject().SetActive(true);
     OnPlayerInitialized.Invoke(*thePlayer);
-    if (State* mainMenu = _gameFlow->Fsm().GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Add(StateCallback::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
-    _eventAggregator->Subscribe<LevelStartEvent, &PlayerInitializer::OnNewGame>(*this);
-    _eventAggregator->Subscribe<TieBreakStartEvent, &PlayerInitializer::OnTieBreakStart>(*this);
-}
-
-void PlayerInitializer::OnDestroy() {
-    if (!_initialized) return;
-    if (State* mainMenu = _gameFlow->Fsm().GetState(GameStateType::MainMenu))
-        mainMenu->OnEnter.Remove(StateCallback::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
-    _eventAggregator->Unsubscribe<LevelStartEvent, &PlayerInitializer::OnNewGame>(*this);
-    _eventAggregator->Unsubscribe<TieBreakStartEvent, &PlayerInitializer::OnTieBreakStart>(*this);
-    _initialized = false;
+    _subscriptions.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
+                                                 StateCallback::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this)));
+    _subscriptions.push_back(_eventAggregator->Subscribe<LevelStartEvent, &PlayerInitializer::OnNewGame>(*this));
+    _subscriptions.push_back(
+        _eventAggregator->Subscribe<TieBreakStartEvent, &PlayerInitializer::OnTieBreakStart>(*this));
 }
 
 void PlayerInitializer::OnNewGame(const LevelStartArgs&) {
@@ -65,7 +58,7 @@ void PlayerInitializer::OnNewGame(const LevelStartArgs&) {
 void PlayerInitializer::CreateAndSetNewBall() {
     Player* thePlayer = player.Get();
     BallInitializer* ballInitializer = _ballInitializer.Get();
-    if (!thePlayer || !ballInitializer || !_gameFlow) return;
+    if (!thePlayer || !ballInitializer) return;
     PlayerController& controller = thePlayer->GetPlayerController();
     if (controller.ThrowCount() >= thePlayer->MaxThrowCount) return;
     auto& fsm = _gameFlow->Fsm();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+
+#include <vector>
 
 namespace engine {
 struct Prefab;
@@ -35,9 +36,7 @@ public:
 
     Player* GetPlayer() const { return player.Get(); }
 
-    HandlerList<void(Player&)> OnPlayerInitialized;
-
-    void OnDestroy() override;
+    engine::HandlerList<void(Player&)> OnPlayerInitialized;
 
 private:
     void OnNewGame(const LevelStartArgs& args);
@@ -49,6 +48,9 @@ private:
     IScoreManager* _scoreManager = nullptr;
     GameFlow* _gameFlow = nullptr;
     IEventAggregator* _eventAggregator = nullptr;
+    // From Initialize for the rest of its life: the MainMenu ball supply, level starts and
+    // tie-break starts.
+    std::vector<engine::Subscription> _subscriptions;
     bool _initialized = false;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 
 #include <glm/vec3.hpp>
@@ -19,9 +18,9 @@ namespace game {
 // at creation; without one the provider stays silent.
 class InputProvider final : public engine::Component {
 public:
-    HandlerList<void(const glm::vec3&)> onTouchStart;
-    HandlerList<void(const glm::vec3&)> onTouch;
-    HandlerList<void(const glm::vec3&)> onTouchEnd;
+    engine::HandlerList<void(const glm::vec3&)> onTouchStart;
+    engine::HandlerList<void(const glm::vec3&)> onTouch;
+    engine::HandlerList<void(const glm::vec3&)> onTouchEnd;
 
     void OnCreate() override;
     void Update() override;

@@ -12,14 +12,14 @@
 namespace game {
 
 namespace {
-using PointHandler = Delegate<void(const glm::vec3&)>;
+using PointHandler = engine::Delegate<void(const glm::vec3&)>;
 }
 
 PlayerInputHandler::PlayerInputHandler(InputProvider& inputProvider, engine::Transform& playerTransform,
                                        float screenHeightPixels)
     : _inputProvider(&inputProvider), _transform(&playerTransform), _screenHeight(screenHeightPixels) {}
 
-PlayerInputHandler::~PlayerInputHandler() { UnsubscribeInputEvents(); }
+PlayerInputHandler::~PlayerInputHandler() = default;
 
 void PlayerInputHandler::Initialize() {
     _minSwipeRange = BASE_MIN_SWIPE_RANGE * _screenHeight / REFERENCE_SCREEN_HEIGHT;
@@ -30,21 +30,14 @@ void PlayerInputHandler::Initialize() {
 
 void PlayerInputHandler::SubscribeInputEvents() {
     InputProvider* provider = _inputProvider.Get();
-    if (!provider || _subscribed) return;
-    provider->onTouchStart.Add(PointHandler::Bind<&PlayerInputHandler::OnTouchStart>(*this));
-    provider->onTouch.Add(PointHandler::Bind<&PlayerInputHandler::OnTouch>(*this));
-    provider->onTouchEnd.Add(PointHandler::Bind<&PlayerInputHandler::OnTouchEnd>(*this));
-    _subscribed = true;
+    if (!provider || !_inputEvents.empty()) return;
+    _inputEvents.push_back(
+        provider->onTouchStart.Subscribe(PointHandler::Bind<&PlayerInputHandler::OnTouchStart>(*this)));
+    _inputEvents.push_back(provider->onTouch.Subscribe(PointHandler::Bind<&PlayerInputHandler::OnTouch>(*this)));
+    _inputEvents.push_back(provider->onTouchEnd.Subscribe(PointHandler::Bind<&PlayerInputHandler::OnTouchEnd>(*this)));
 }
 
-void PlayerInputHandler::UnsubscribeInputEvents() {
-    InputProvider* provider = _inputProvider.Get();
-    if (!provider || !_subscribed) return;
-    provider->onTouchStart.Remove(PointHandler::Bind<&PlayerInputHandler::OnTouchStart>(*this));
-    provider->onTouch.Remove(PointHandler::Bind<&PlayerInputHandler::OnTouch>(*this));
-    provider->onTouchEnd.Remove(PointHandler::Bind<&PlayerInputHandler::OnTouchEnd>(*this));
-    _subscribed = false;
-}
+void PlayerInputHandler::UnsubscribeInputEvents() { _inputEvents.clear(); }
 
 glm::vec3 PlayerInputHandler::AimTarget(const engine::Camera& camera, const glm::vec3& start, const glm::vec3& end,
                                         float offsetX, float y) {

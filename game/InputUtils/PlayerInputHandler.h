@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/input/LogicalScreen.h"
 #include "engine/scene/Handle.h"
 
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -23,7 +24,8 @@ class InputProvider;
 // (origin bottom-left, y up, z = 0).
 //
 // A plain object owned by the player's controller; the player's transform must outlive it.
-// The provider is held by handle, so a destroyed provider only stops the input.
+// The provider is held by handle and its lists by subscriptions, so a destroyed provider only
+// stops the input, and a destroyed handler leaves nothing on the provider.
 class PlayerInputHandler {
 public:
     static constexpr float BASE_MIN_SWIPE_RANGE = 100.0f;      // pixels on the reference screen
@@ -40,6 +42,7 @@ public:
 
     // Scales the minimum swipe to the screen, looks up the world's main camera, forbids throwing.
     void Initialize();
+    // Listens to the provider's touches; nothing when already listening or the provider is gone.
     void SubscribeInputEvents();
     void UnsubscribeInputEvents();
     void SetCanThrow(bool canThrow) { _canThrow = canThrow; }
@@ -58,7 +61,7 @@ public:
     engine::Camera* MainCamera() const { return _mainCamera.Get(); }
 
     // An accepted swipe: (start, end) in screen pixels.
-    HandlerList<void(const glm::vec3&, const glm::vec3&)> onTouchEnd;
+    engine::HandlerList<void(const glm::vec3&, const glm::vec3&)> onTouchEnd;
 
 private:
     void OnTouchStart(const glm::vec3& position);
@@ -71,7 +74,7 @@ private:
     float _minSwipeRange = BASE_MIN_SWIPE_RANGE;
     bool _isDragging = false;
     bool _canThrow = false;
-    bool _subscribed = false;  // true while attached to the provider's lists
+    std::vector<engine::Subscription> _inputEvents;  // the provider's three lists while listening
     engine::Transform* _transform;
     engine::Handle<engine::Camera> _mainCamera;
     float _screenHeight;

@@ -18,10 +18,10 @@ constexpr std::array<std::string_view, 40> BOT_NAMES = {
 }  // namespace
 
 std::string RankSystem::GetRandomBotName() {
-    const int index = _random ? _random->Range(0, static_cast<int>(BOT_NAMES.size())) : 0;
+    const int index = _random->Range(0, static_cast<int>(BOT_NAMES.size()));
     return std::string(BOT_NAMES[static_cast<size_t>(index)]);
 }
 
-int32_t RankSystem::GetRandomFlag() { return _random ? _random->Range(0, FLAG_COUNT) : 0; }
+int32_t RankSystem::GetRandomFlag() { return _random->Range(0, FLAG_COUNT); }
 
 }  // namespace game

@@ -23,13 +23,13 @@ public:
 
     LeagueType GetLeagueType() const { return LeagueType::Amateur1; }
 
-    // A name from the built-in pool of opponent names; the pool's first name before injection.
+    // A name from the built-in pool of opponent names.
     std::string GetRandomBotName();
-    // Any flag index, 0 .. FLAG_COUNT - 1; 0 before injection.
+    // Any flag index, 0 .. FLAG_COUNT - 1.
     int32_t GetRandomFlag();
 
 private:
-    engine::Random* _random = nullptr;  // null until injected
+    engine::Random* _random = nullptr;  // set by injection
 };
 
 }  // namespace game

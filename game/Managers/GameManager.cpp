@@ -2,6 +2,7 @@
 
 #include "game/AI/AIInitializer.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
@@ -22,12 +23,16 @@ void GameManager::Construct(GameFlow& gameFlow, IQueryService& queryService) {
 }
 
 void GameManager::OnEnable() {
-    if (!_gameFlow) return;
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu, StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
+    _onGameplayEnter = StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
+                                           StateCallback::Bind<&GameManager::OnGameplayEnter>(*this));
+    _onMainMenuEnter = StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
+                                           StateCallback::Bind<&GameManager::OnMainMenuEnter>(*this));
 }
 
-void GameManager::OnDisable() { _stateHooks.DetachAll(); }
+void GameManager::OnDisable() {
+    _onGameplayEnter.Reset();
+    _onMainMenuEnter.Reset();
+}
 
 void GameManager::Start() {
     GetWorld().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
@@ -36,7 +41,7 @@ void GameManager::Start() {
     } else {
         engine::Log::Error("GameManager has no player initializer");
     }
-    if (_gameFlow) _gameFlow->Fsm().ChangeState(GameStateType::MainMenu);
+    _gameFlow->Fsm().ChangeState(GameStateType::MainMenu);
 }
 
 void GameManager::OnGameplayEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -37,8 +36,9 @@ private:
     engine::Handle<PlayerInitializer> playerInitializer;
     engine::Handle<AIInitializer> aiInitializer;
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
+    engine::Subscription _onGameplayEnter;  // while enabled
+    engine::Subscription _onMainMenuEnter;  // while enabled
 };
 
 }  // namespace game

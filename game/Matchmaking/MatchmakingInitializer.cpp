@@ -1,6 +1,7 @@
 #include "game/Matchmaking/MatchmakingInitializer.h"
 
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/Matchmaking/MatchmakingAIGenerator.h"
 #include "game/Matchmaking/MatchmakingUIManager.h"
 
@@ -23,18 +24,20 @@ void MatchmakingInitializer::Construct(RankSystem& rankSystem, GameFlow& gameFlo
 }
 
 void MatchmakingInitializer::OnEnable() {
-    if (!_gameFlow) return;
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::SearchPlayer,
-                        StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingEnter>(*this));
-    _stateHooks.OnExit(*_gameFlow, GameStateType::SearchPlayer,
-                       StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
+    _onSearchEnter = StateHooks::OnEnter(*_gameFlow, GameStateType::SearchPlayer,
+                                         StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingEnter>(*this));
+    _onSearchExit = StateHooks::OnExit(*_gameFlow, GameStateType::SearchPlayer,
+                                       StateCallback::Bind<&MatchmakingInitializer::OnMatchmakingExit>(*this));
 }
 
-void MatchmakingInitializer::OnDisable() { _stateHooks.DetachAll(); }
+void MatchmakingInitializer::OnDisable() {
+    _onSearchEnter.Reset();
+    _onSearchExit.Reset();
+}
 
 void MatchmakingInitializer::Update() {
     const engine::Input* input = GetWorld().GetSystem<engine::Input>();
-    if (input && _gameFlow && input->GetKeyDown(engine::Key::Space)) {
+    if (input && input->GetKeyDown(engine::Key::Space)) {
         engine::Log::Info(fmt::format("Current State: {0}", ToString(_gameFlow->Fsm().CurrentState())));
     }
 }
@@ -46,7 +49,7 @@ void MatchmakingInitializer::OnMatchmakingEnter() {
         engine::Log::Error("The search screen has no panel manager");
         return;
     }
-    if (generator && _rankSystem) {
+    if (generator) {
         generator->StartRoutine(generator->Initialize(*uiManager, *_rankSystem), "MatchmakingAIGenerator.Initialize");
     } else {
         engine::Log::Error("The search screen has no opponent generator");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -36,7 +35,8 @@ private:
     engine::Handle<MatchmakingUIManager> _matchmakingUIManager;
     RankSystem* _rankSystem = nullptr;
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
+    engine::Subscription _onSearchEnter;  // while enabled
+    engine::Subscription _onSearchExit;   // while enabled
 };
 
 }  // namespace game

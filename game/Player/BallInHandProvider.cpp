@@ -21,7 +21,6 @@ void BallInHandProvider::Construct(IEventAggregator& eventAggregator, IQueryServ
 }
 
 void BallInHandProvider::CreateBallModelFromCurrentSkin() {
-    if (!_queryService) return;
     const auto equipped = _queryService->Query<Inventory::Queries::GetEquippedItemResponse>(
         Inventory::Queries::GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
     // The inventory's item records do not carry a ball template yet, so an answer leaves the
@@ -56,7 +55,7 @@ void BallInHandProvider::EnableBallInHand(bool strike) {
 }
 
 engine::Task<void> BallInHandProvider::DisableBallInHand() {
-    engine::Scheduler& scheduler = _scheduler ? *_scheduler : GetWorld().GetScheduler();
+    engine::Scheduler& scheduler = *_scheduler;
     // The routine may be owned by another component and outlive this one: after the wait only
     // the handle is read.
     const engine::Handle<engine::GameObject> hand = ballInHand;

@@ -6,24 +6,10 @@
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
 
+#include "engine/core/FlagScope.h"
 #include "engine/platform/Log.h"
 
 namespace game {
-
-namespace {
-// Sets the flag for the duration of a scope, also when the scope is left by an exception.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : _flag(flag), _previous(flag) { _flag = true; }
-    ~FlagScope() { _flag = _previous; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& _flag;
-    bool _previous;
-};
-}  // namespace
 
 Player::Player(engine::Handle<PlayerController> playerController,
                engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider)
@@ -44,16 +30,14 @@ void Player::Initialize(IScoreManager& scoreManager) {
             hand->InitializeBallInHand();
     }
     controller->Initialize(*this);
-    if (_eventAggregator && !_subscribedToName) {
-        _eventAggregator->Subscribe<PlayerNameUpdateEvent, &Player::OnPlayerNameUpdate>(*this);
-        _subscribedToName = true;
-    }
+    if (!_playerNameUpdate.IsActive())
+        _playerNameUpdate = _eventAggregator->Subscribe<PlayerNameUpdateEvent, &Player::OnPlayerNameUpdate>(*this);
 }
 
 void Player::OnPlayerNameUpdate(const PlayerNameUpdateArgs& args) { CompetitorName = args.PlayerName; }
 
 void Player::AddScore(int32_t points) {
-    FlagScope reporting(_isReportingScore);
+    engine::FlagScope reporting(_isReportingScore);
     AddScoreThrough(_scoreManager, points);
 }
 
@@ -67,12 +51,6 @@ void Player::OnWin() {
 void Player::OnLose() {
     if (PlayerController* controller = playerController.Get()) controller->OnLose();
     ResetStrike();
-}
-
-void Player::OnDestroy() {
-    if (!_subscribedToName) return;
-    _eventAggregator->Unsubscribe<PlayerNameUpdateEvent, &Player::OnPlayerNameUpdate>(*this);
-    _subscribedToName = false;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/Competitor/Competitor.h"
 
+#include "engine/core/Subscription.h"
+
 namespace game {
 
 class IEventAggregator;
@@ -30,8 +32,6 @@ public:
     // or the level end announced now was decided by the player's own ball.
     bool IsReportingScore() const { return _isReportingScore; }
 
-    void OnDestroy() override;
-
 private:
     void OnPlayerNameUpdate(const PlayerNameUpdateArgs& args);
 
@@ -39,8 +39,8 @@ private:
     IEventAggregator* _eventAggregator = nullptr;
     engine::Handle<PlayerController> playerController;
     engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider;
+    engine::Subscription _playerNameUpdate;  // from the first Initialize on
     bool _isReportingScore = false;
-    bool _subscribedToName = false;
 };
 
 }  // namespace game

@@ -15,17 +15,10 @@ void PlayerBallInHandProvider::Initialize(engine::Handle<engine::GameObject> bal
 }
 
 void PlayerBallInHandProvider::InitializeBallInHand() {
-    if (_eventAggregator && !_subscribed) {
-        _eventAggregator->Subscribe<InventoryChangedEvent, &PlayerBallInHandProvider::OnInventoryChanged>(*this);
-        _subscribed = true;
-    }
+    if (!_inventoryChanged.IsActive())
+        _inventoryChanged =
+            _eventAggregator->Subscribe<InventoryChangedEvent, &PlayerBallInHandProvider::OnInventoryChanged>(*this);
     CreateBallModelFromCurrentSkin();
-}
-
-void PlayerBallInHandProvider::OnDestroy() {
-    if (!_subscribed) return;
-    _eventAggregator->Unsubscribe<InventoryChangedEvent, &PlayerBallInHandProvider::OnInventoryChanged>(*this);
-    _subscribed = false;
 }
 
 void PlayerBallInHandProvider::OnInventoryChanged(const Inventory::Events::InventoryChangedEventArgs& args) {

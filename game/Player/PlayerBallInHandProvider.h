@@ -2,6 +2,8 @@
 
 #include "game/Player/BallInHandProvider.h"
 
+#include "engine/core/Subscription.h"
+
 namespace game::Inventory::Events {
 struct InventoryChangedEventArgs;
 }
@@ -17,12 +19,10 @@ public:
                     engine::Handle<engine::GameObject> strikeEffect);
     void InitializeBallInHand() override;
 
-    void OnDestroy() override;
-
 private:
     void OnInventoryChanged(const Inventory::Events::InventoryChangedEventArgs& args);
 
-    bool _subscribed = false;
+    engine::Subscription _inventoryChanged;  // from InitializeBallInHand on
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/Area/BallBackCollider.h"
 #include "game/Ball/Ball.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/InputUtils/InputProvider.h"
 #include "game/InputUtils/PlayerInputHandler.h"
 #include "game/Player/CharacterDataContainer.h"
@@ -22,7 +23,7 @@
 namespace game {
 
 namespace {
-using SwipeHandler = Delegate<void(const glm::vec3&, const glm::vec3&)>;
+using SwipeHandler = engine::Delegate<void(const glm::vec3&, const glm::vec3&)>;
 constexpr glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace
 
@@ -53,7 +54,7 @@ void PlayerController::Initialize(Player& player) {
         if (CharacterDataContainer* character = _characterDataContainer.Get()) _animator = character->animator;
     }
 
-    const bool wasSubscribed = _subscribed;
+    const bool wasSubscribed = !_whileEnabled.empty();
     UnsubscribeEvents();
     // A pending throw runs on the thrower about to be replaced.
     StopAllRoutines();
@@ -75,28 +76,23 @@ void PlayerController::OnEnable() { SubscribeEvents(); }
 void PlayerController::OnDisable() { UnsubscribeEvents(); }
 
 void PlayerController::SubscribeEvents() {
-    if (_subscribed || !_gameFlow) return;
+    if (!_whileEnabled.empty()) return;
     if (_playerInputHandler) {
         _playerInputHandler->SubscribeInputEvents();
-        _playerInputHandler->onTouchEnd.Add(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this));
+        _whileEnabled.push_back(
+            _playerInputHandler->onTouchEnd.Subscribe(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this)));
     }
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay,
-                        StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this));
-    _stateHooks.OnExit(*_gameFlow, GameStateType::Gameplay,
-                       StateCallback::Bind<&PlayerController::OnGameplayExit>(*this));
-    _stateHooks.OnEnter(*_gameFlow, GameStateType::MainMenu,
-                        StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this));
-    _subscribed = true;
+    _whileEnabled.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
+                                                StateCallback::Bind<&PlayerController::OnGameplayEnter>(*this)));
+    _whileEnabled.push_back(StateHooks::OnExit(*_gameFlow, GameStateType::Gameplay,
+                                               StateCallback::Bind<&PlayerController::OnGameplayExit>(*this)));
+    _whileEnabled.push_back(StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
+                                                StateCallback::Bind<&PlayerController::OnMainMenuEnter>(*this)));
 }
 
 void PlayerController::UnsubscribeEvents() {
-    if (!_subscribed) return;
-    if (_playerInputHandler) {
-        _playerInputHandler->UnsubscribeInputEvents();
-        _playerInputHandler->onTouchEnd.Remove(SwipeHandler::Bind<&PlayerController::OnTouchEnd>(*this));
-    }
-    _stateHooks.DetachAll();
-    _subscribed = false;
+    if (_playerInputHandler) _playerInputHandler->UnsubscribeInputEvents();
+    _whileEnabled.clear();
 }
 
 void PlayerController::OnTouchEnd(const glm::vec3& start, const glm::vec3& end) {

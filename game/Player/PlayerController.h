@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -9,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -84,7 +84,6 @@ private:
     void SetTrigger(const char* name) const;
 
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
     engine::Handle<InputProvider> _inputProvider;
     engine::Handle<BallBackCollider> _ballBackCollider;
     engine::Handle<engine::GameObject> _ballInitialPos;
@@ -96,7 +95,9 @@ private:
     engine::Handle<engine::Camera> _mainCamera;
     Player* _player = nullptr;  // the player on the same object; set at Initialize
     float _screenHeight;
-    bool _subscribed = false;  // true while the callbacks are attached
+    // The swipe and the three state hooks, while enabled (and the input handler's touches with
+    // them); empty while not subscribed.
+    std::vector<engine::Subscription> _whileEnabled;
 };
 
 }  // namespace game

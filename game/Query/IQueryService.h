@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
 #include "game/Query/detail/QueryPairInfo.h"
+
+#include "engine/core/HandlerList.h"
 
 #include <type_traits>
 
@@ -25,10 +26,10 @@ namespace game {
 class IQueryService {
 public:
     template <class TRequest, class TResponse>
-    using Handler = Delegate<TResponse(const TRequest&)>;
+    using Handler = engine::Delegate<TResponse(const TRequest&)>;
     // Answers a shared object that the answering component owns and keeps, or null.
     template <class TRequest, class TResponse>
-    using RefHandler = Delegate<TResponse*(const TRequest&)>;
+    using RefHandler = engine::Delegate<TResponse*(const TRequest&)>;
 
     virtual ~IQueryService() = default;
 
@@ -110,15 +111,15 @@ public:
 protected:
     enum class QueryTable { Value, Ref };
 
-    // The handler list of a pair in a table, a HandlerList<TAnswer(const TRequest&)>. With create,
+    // The handler list of a pair in a table, a engine::HandlerList<TAnswer(const TRequest&)>. With create,
     // a missing list is made; without, a missing list answers null. An empty list counts as no
     // handler for the pair.
     virtual void* FindHandlerList(QueryTable table, const detail::QueryPairInfo& pair, bool create) = 0;
 
 private:
     template <class TRequest, class TResponse, class TAnswer>
-    HandlerList<TAnswer(const TRequest&)>* List(QueryTable table, bool create) {
-        return static_cast<HandlerList<TAnswer(const TRequest&)>*>(
+    engine::HandlerList<TAnswer(const TRequest&)>* List(QueryTable table, bool create) {
+        return static_cast<engine::HandlerList<TAnswer(const TRequest&)>*>(
             FindHandlerList(table, detail::QueryPairInfo::Of<TRequest, TResponse, TAnswer>(), create));
     }
 

@@ -43,20 +43,15 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets);
 }
 
-GameApplication::~GameApplication() {
-    if (_gameFlow)
-        _gameFlow->Fsm().OnStateChanged.Remove(
-            Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
-    if (_eventAggregator) _eventAggregator->Unsubscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
-}
+GameApplication::~GameApplication() = default;
 
 void GameApplication::Start() {
     engine::Scene& first = _engine->GetSceneManager().LoadScene(FIRST_SCENE);
-    _gameFlow = &first.GetScope()->Resolve<GameFlow>();
-    _gameFlow->Fsm().OnStateChanged.Add(
-        Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
-    _eventAggregator = &first.GetScope()->Resolve<IEventAggregator>();
-    _eventAggregator->Subscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
+    _stateChange = first.GetScope()->Resolve<GameFlow>().Fsm().OnStateChanged.Subscribe(
+        engine::Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
+    _result =
+        first.GetScope()->Resolve<IEventAggregator>().Subscribe<AnySourceScoredEvent, &GameApplication::LogResult>(
+            *this);
 }
 
 void GameApplication::LogResult(const ScoreArgs& result) {

@@ -4,6 +4,7 @@
 #include "game/Scopes/DataAssetList.h"
 #include "game/Scopes/GameDataPaths.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ class Settings;
 
 namespace game {
 
-class GameFlow;
-class IEventAggregator;
 struct ScoreArgs;
 
 class CloudServicesGate;
@@ -58,8 +57,8 @@ private:
     std::unique_ptr<CloudServicesGate> _cloudServicesGate;
     DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
-    GameFlow* _gameFlow = nullptr;                 // the root scope's, once started
-    IEventAggregator* _eventAggregator = nullptr;  // the root scope's, once started
+    engine::Subscription _stateChange;  // the root scope's flow and bus, once started
+    engine::Subscription _result;
 };
 
 }  // namespace game

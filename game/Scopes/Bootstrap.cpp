@@ -13,7 +13,7 @@
 
 namespace game {
 
-using ProgressHandler = Delegate<void(float)>;
+using ProgressHandler = engine::Delegate<void(float)>;
 
 void Bootstrap::Construct(SceneLoader& sceneLoader, InventoryService& inventoryService,
                           IRemoteConfigService& remoteConfigService, IMonetizationService& monetizationService,
@@ -32,7 +32,8 @@ void Bootstrap::Start() { StartRoutine(RunStartup(), "Start-up"); }
 
 engine::Task<void> Bootstrap::RunStartup() {
     ShowLoadingScreen();
-    _sceneLoader->OnProgressChanged.Add(ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
+    _loadingProgress = _sceneLoader->OnProgressChanged.Subscribe(
+        ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
 
     co_await _inventoryService->InitializeAsync();
     co_await _remoteConfigService->InitializeAsync();
@@ -56,7 +57,7 @@ void Bootstrap::UpdateLoadingProgress(float progress) {
 
 void Bootstrap::HideLoadingScreen() {
     if (_loadingScreen) _loadingScreen->SetActive(false);
-    _sceneLoader->OnProgressChanged.Remove(ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
+    _loadingProgress.Reset();
 }
 
 }  // namespace game

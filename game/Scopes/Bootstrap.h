@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
@@ -52,6 +53,7 @@ private:
     engine::Scheduler* _scheduler = nullptr;
     engine::Handle<engine::GameObject> _loadingScreen;
     engine::Handle<engine::Slider> _progressBar;
+    engine::Subscription _loadingProgress;  // the scene loader's reports until the loading screen hides
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
-
+#include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
@@ -34,7 +33,7 @@ public:
     void LoadGameScenes();
 
     // Loading progress from 0 to 1; a last report of 1 follows when all three scenes are in.
-    HandlerList<void(float)> OnProgressChanged;
+    engine::HandlerList<void(float)> OnProgressChanged;
 
 private:
     engine::Task<void> LoadGameScenesRoutine();

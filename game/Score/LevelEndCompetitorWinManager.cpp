@@ -3,6 +3,7 @@
 #include "game/AI/AI.h"
 #include "game/AI/AIInitializer.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Player/Player.h"
 #include "game/Query/IQueryService.h"
@@ -13,8 +14,8 @@ namespace game {
 
 namespace {
 
-using PlayerCallback = Delegate<void(Player&)>;
-using AIsCallback = Delegate<void(const std::vector<AI*>&)>;
+using PlayerCallback = engine::Delegate<void(Player&)>;
+using AIsCallback = engine::Delegate<void(const std::vector<AI*>&)>;
 
 }  // namespace
 
@@ -31,34 +32,26 @@ void LevelEndCompetitorWinManager::Construct(GameFlow& gameFlow, IQueryService& 
     _scoreManager = &scoreManager;
 }
 
-void LevelEndCompetitorWinManager::OnCreate() {
-    if (_scoreManager) _scoreComparer = std::make_unique<ScoreComparer>(*_scoreManager);
-}
+void LevelEndCompetitorWinManager::OnCreate() { _scoreComparer = std::make_unique<ScoreComparer>(*_scoreManager); }
 
 void LevelEndCompetitorWinManager::OnEnable() {
     if (PlayerInitializer* initializer = _playerInitializer.Get()) {
-        initializer->OnPlayerInitialized.Add(
-            PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
+        _whileEnabled.push_back(initializer->OnPlayerInitialized.Subscribe(
+            PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this)));
         // An announcement made before this component came up is not missed.
         if (Player* player = initializer->GetPlayer(); player && !_player) SetPlayer(player);
     }
     if (AIInitializer* initializer = _aiInitializer.Get()) {
-        initializer->OnAIsInitialized.Add(AIsCallback::Bind<&LevelEndCompetitorWinManager::OnAIInitialized>(*this));
+        _whileEnabled.push_back(initializer->OnAIsInitialized.Subscribe(
+            AIsCallback::Bind<&LevelEndCompetitorWinManager::OnAIInitialized>(*this)));
         if (initializer->IsCreated() && _ais.empty()) OnAIInitialized(initializer->AIs());
     }
-    if (_gameFlow)
-        _stateHooks.OnEnter(*_gameFlow, GameStateType::LevelEnd,
-                            StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this));
+    _whileEnabled.push_back(
+        StateHooks::OnEnter(*_gameFlow, GameStateType::LevelEnd,
+                            StateCallback::Bind<&LevelEndCompetitorWinManager::OnLevelEndEnter>(*this)));
 }
 
-void LevelEndCompetitorWinManager::OnDisable() {
-    if (PlayerInitializer* initializer = _playerInitializer.Get())
-        initializer->OnPlayerInitialized.Remove(
-            PlayerCallback::Bind<&LevelEndCompetitorWinManager::OnPlayerInitialized>(*this));
-    if (AIInitializer* initializer = _aiInitializer.Get())
-        initializer->OnAIsInitialized.Remove(AIsCallback::Bind<&LevelEndCompetitorWinManager::OnAIInitialized>(*this));
-    _stateHooks.DetachAll();
-}
+void LevelEndCompetitorWinManager::OnDisable() { _whileEnabled.clear(); }
 
 void LevelEndCompetitorWinManager::OnPlayerInitialized(Player& player) { SetPlayer(&player); }
 
@@ -84,13 +77,11 @@ void LevelEndCompetitorWinManager::OnLevelEndEnter() { CompareScores(); }
 
 void LevelEndCompetitorWinManager::CompareScores() {
     Competitor* player = _player.Get();
-    const bool isBonusBoard = _queryService &&
-                              _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
-    if (isBonusBoard) {
+    if (_queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard) {
         if (player) player->OnWin();
         return;
     }
-    if (!_scoreComparer) return;
+    if (!_scoreComparer) return;  // not created yet
     const std::vector<Competitor*> ais = AIs();
     Competitor* winner = _scoreComparer->DetermineWinner(player, ais);
     if (player && winner != player) player->OnLose();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
-
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -58,8 +57,8 @@ private:
     std::vector<engine::Handle<Competitor>> _ais;   // the last announced opponents
     std::unique_ptr<ScoreComparer> _scoreComparer;  // made at creation, once the referee is known
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
     IQueryService* _queryService = nullptr;
+    std::vector<engine::Subscription> _whileEnabled;  // the announcements and the LevelEnd entry
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
@@ -23,27 +24,23 @@ namespace game {
 ScoreManager::ScoreManager() = default;
 ScoreManager::~ScoreManager() = default;
 
-void ScoreManager::Construct(GameFlow& gameFlow, IEventAggregator& eventAggregator, IQueryService& queryService) {
+void ScoreManager::Construct(GameFlow& gameFlow, IEventAggregator* eventAggregator, IQueryService& queryService) {
     _gameFlow = &gameFlow;
-    _eventAggregator = &eventAggregator;
+    _eventAggregator = eventAggregator;
     _queryService = &queryService;
 }
 
 void ScoreManager::OnEnable() {
-    if (_queryService) {
-        _queryService->RegisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
-        _queryService->RegisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
-    }
-    if (_gameFlow)
-        _stateHooks.OnEnter(*_gameFlow, GameStateType::Gameplay, StateCallback::Bind<&ScoreManager::ResetIt>(*this));
+    _queryService->RegisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
+    _queryService->RegisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
+    _onGameplayEnter = StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
+                                           StateCallback::Bind<&ScoreManager::ResetIt>(*this));
 }
 
 void ScoreManager::OnDisable() {
-    if (_queryService) {
-        _queryService->UnregisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
-        _queryService->UnregisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
-    }
-    _stateHooks.DetachAll();
+    _queryService->UnregisterHandler<&ScoreManager::HandleGetTotalScore>(*this);
+    _queryService->UnregisterHandler<&ScoreManager::HandleGetPlayerScore>(*this);
+    _onGameplayEnter.Reset();
 }
 
 GetTotalScoreResponse ScoreManager::HandleGetTotalScore(const GetTotalScoreRequest& request) {
@@ -86,7 +83,7 @@ bool ScoreManager::AcceptsResults(const IScoreSource& source, int32_t points) co
     const char* reason = nullptr;
     if (_isDecided) {
         reason = "the match is already decided";
-    } else if (_gameFlow && !_gameFlow->Fsm().IsInState(GameStateType::Gameplay)) {
+    } else if (!_gameFlow->Fsm().IsInState(GameStateType::Gameplay)) {
         reason = "the game is not in Gameplay";
     }
     if (!reason) return true;
@@ -124,7 +121,7 @@ void ScoreManager::AddScore(IScoreSource& source, int32_t points, bool hasStrike
 }
 
 bool ScoreManager::IsBonusBoard() {
-    return _queryService && _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
+    return _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
 }
 
 void ScoreManager::CheckEnd() {
@@ -200,13 +197,11 @@ void ScoreManager::EndMatch() {
     const LevelEndStatus status = winner && winner == player ? LevelEndStatus::Win : LevelEndStatus::Lose;
 
     int32_t levelIndex = 0;
-    if (_gameFlow) {
-        auto* levelEnd = _gameFlow->Fsm().GetState<LevelEndState>(GameStateType::LevelEnd);
-        if (levelEnd) levelEnd->Status = status;
-        // Every LevelEnd enter callback runs in here, the board manager's writing LevelIndex.
-        _gameFlow->Fsm().ChangeState(GameStateType::LevelEnd);
-        if (levelEnd) levelIndex = levelEnd->LevelIndex;
-    }
+    auto* levelEnd = _gameFlow->Fsm().GetState<LevelEndState>(GameStateType::LevelEnd);
+    if (levelEnd) levelEnd->Status = status;
+    // Every LevelEnd enter callback runs in here, the board manager's writing LevelIndex.
+    _gameFlow->Fsm().ChangeState(GameStateType::LevelEnd);
+    if (levelEnd) levelIndex = levelEnd->LevelIndex;
     if (_eventAggregator)
         _eventAggregator->Publish<LevelEndInitEvent>({.LevelEndStatus = status, .LevelIndex = levelIndex});
 }

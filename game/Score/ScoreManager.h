@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/FSM/StateHooks.h"
 #include "game/Score/IScoreManager.h"
 #include "game/Score/ScoreComparer.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -39,8 +39,9 @@ public:
     ScoreManager();
     ~ScoreManager() override;
 
-    // Without an event bus results are still recorded and decided, only nothing is published.
-    void Construct(GameFlow& gameFlow, IEventAggregator& eventAggregator, IQueryService& queryService);
+    // The event bus is optional: without one results are still recorded and decided, only
+    // nothing is published. The flow and the query bus must outlive the referee.
+    void Construct(GameFlow& gameFlow, IEventAggregator* eventAggregator, IQueryService& queryService);
 
     void AddScore(IScoreSource& source, int32_t points, bool hasStrikeEffect) override;
     // A copy; empty for a competitor without results in this match.
@@ -88,10 +89,10 @@ private:
     std::unordered_map<std::string, std::vector<int32_t>> scores;
     std::vector<engine::Handle<Competitor>> _ais;  // this match's opponents, by first result
     engine::Handle<Competitor> _player;
-    GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
+    GameFlow* _gameFlow = nullptr;  // set by injection, like _queryService
+    engine::Subscription _onGameplayEnter;
     IEventAggregator* _eventAggregator = nullptr;  // null: nothing is published
-    IQueryService* _queryService = nullptr;        // null: never a bonus board
+    IQueryService* _queryService = nullptr;
     bool isTieBreak = false;
     // The competitors of the current (or last) tie-break round; they live through the match.
     std::vector<IScoreSource*> tieBreakCompetitors;

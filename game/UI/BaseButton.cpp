@@ -14,11 +14,10 @@ void BaseButton::OnCreate() {
 }
 
 void BaseButton::OnEnable() {
-    if (engine::Button* button = _button.Get()) button->OnClick().AddListener(this, [this] { OnClick(); });
+    if (engine::Button* button = _button.Get())
+        _click = button->OnClick().Subscribe(engine::Delegate<void()>::Bind<&BaseButton::OnClick>(*this));
 }
 
-void BaseButton::OnDisable() {
-    if (engine::Button* button = _button.Get()) button->OnClick().RemoveListener(this);
-}
+void BaseButton::OnDisable() { _click.Reset(); }
 
 }  // namespace game

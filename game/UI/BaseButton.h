@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     engine::Handle<engine::Button> _button;
+    engine::Subscription _click;  // while enabled
 };
 
 }  // namespace game

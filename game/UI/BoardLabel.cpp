@@ -14,7 +14,7 @@ namespace game {
 
 void BoardLabel::Refresh() {
     engine::Text* label = _label.Get();
-    if (!label || !_queryService) return;
+    if (!label) return;
     const LevelProgressionData* progression = _queryService->QueryRef<LevelProgressionData>(Get{});
     if (!progression) return;
     // Older data may hold a negative index; the board shown is then the first.

@@ -10,7 +10,7 @@ namespace game {
 void EndGameGameStateUI::OnEnterState() {
     GameStateUI::OnEnterState();
     engine::Text* text = _resultText.Get();
-    if (!text || !GetGameFlow()) return;
+    if (!text) return;
     const auto* levelEnd = GetGameFlow()->Fsm().GetState<LevelEndState>(GameStateType::LevelEnd);
     if (!levelEnd) return;
     text->SetText(std::string(levelEnd->Status == LevelEndStatus::Win ? WIN_TEXT : LOSE_TEXT));

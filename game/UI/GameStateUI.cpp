@@ -1,6 +1,7 @@
 #include "game/UI/GameStateUI.h"
 
 #include "game/FSM/GameFlow.h"
+#include "game/FSM/StateHooks.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -8,16 +9,14 @@ namespace game {
 
 void GameStateUI::Construct(GameFlow& gameFlow) {
     _gameFlow = &gameFlow;
-    _stateHooks.OnEnter(gameFlow, state, StateCallback::Bind<&GameStateUI::OnEnterState>(*this));
-    _stateHooks.OnExit(gameFlow, state, StateCallback::Bind<&GameStateUI::OnExitState>(*this));
+    _onEnter = StateHooks::OnEnter(gameFlow, state, StateCallback::Bind<&GameStateUI::OnEnterState>(*this));
+    _onExit = StateHooks::OnExit(gameFlow, state, StateCallback::Bind<&GameStateUI::OnExitState>(*this));
     Hide();
 }
 
 void GameStateUI::OnEnterState() { Show(); }
 
 void GameStateUI::OnExitState() { Hide(); }
-
-void GameStateUI::OnDestroy() { _stateHooks.DetachAll(); }
 
 void GameStateUI::Show() { GetGameObject().SetActive(true); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/FSM/GameStateType.h"
-#include "game/FSM/StateHooks.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -24,12 +24,10 @@ public:
     virtual void OnEnterState();
     virtual void OnExitState();
 
-    void OnDestroy() override;
-
     GameStateType StateType() const { return state; }
 
 protected:
-    // Null before injection.
+    // Set by injection, before any state callback.
     GameFlow* GetGameFlow() const { return _gameFlow; }
     void Show();
     void Hide();
@@ -37,7 +35,8 @@ protected:
 private:
     GameStateType state;
     GameFlow* _gameFlow = nullptr;
-    StateHooks _stateHooks;
+    engine::Subscription _onEnter;  // from injection to destruction
+    engine::Subscription _onExit;
 };
 
 }  // namespace game

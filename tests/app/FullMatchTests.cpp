@@ -71,13 +71,7 @@ protected:
     }
 
     void TearDown() override {
-        if (_events) {
-            _events->Unsubscribe<game::LevelStartEvent, &FullMatch::OnLevelStart>(*this);
-            _events->Unsubscribe<game::AnySourceScoredEvent, &FullMatch::OnScored>(*this);
-            _events->Unsubscribe<game::TieBreakStartEvent, &FullMatch::OnTieBreak>(*this);
-            _events->Unsubscribe<game::LevelEndInitEvent, &FullMatch::OnLevelEnd>(*this);
-            _events->Unsubscribe<game::AIInitializationCompleteEvent, &FullMatch::OnOpponents>(*this);
-        }
+        _observed.clear();
         _player.reset();
         _application.reset();
         // The engine finishes the saves still being written before the folder goes.
@@ -132,13 +126,13 @@ protected:
         if (!first || !first->GetScope()) return;
         _events = &first->GetScope()->Resolve<game::IEventAggregator>();
         _flow = &first->GetScope()->Resolve<game::GameFlow>();
-        _events->Subscribe<game::LevelStartEvent, &FullMatch::OnLevelStart>(*this);
-        _events->Subscribe<game::AnySourceScoredEvent, &FullMatch::OnScored>(*this);
-        _events->Subscribe<game::TieBreakStartEvent, &FullMatch::OnTieBreak>(*this);
-        _events->Subscribe<game::LevelEndInitEvent, &FullMatch::OnLevelEnd>(*this);
-        _events->Subscribe<game::AIInitializationCompleteEvent, &FullMatch::OnOpponents>(*this);
-        _flow->Fsm().OnStateChanged.Add(
-            game::Delegate<void(GameStateType, GameStateType)>::Bind<&FullMatch::OnStateChanged>(*this));
+        _observed.push_back(_events->Subscribe<game::LevelStartEvent, &FullMatch::OnLevelStart>(*this));
+        _observed.push_back(_events->Subscribe<game::AnySourceScoredEvent, &FullMatch::OnScored>(*this));
+        _observed.push_back(_events->Subscribe<game::TieBreakStartEvent, &FullMatch::OnTieBreak>(*this));
+        _observed.push_back(_events->Subscribe<game::LevelEndInitEvent, &FullMatch::OnLevelEnd>(*this));
+        _observed.push_back(_events->Subscribe<game::AIInitializationCompleteEvent, &FullMatch::OnOpponents>(*this));
+        _observed.push_back(_flow->Fsm().OnStateChanged.Subscribe(
+            engine::Delegate<void(GameStateType, GameStateType)>::Bind<&FullMatch::OnStateChanged>(*this)));
     }
 
     engine::Scene& Ingame() { return *_engine.GetWorld().FindScene(game::SceneLoader::GAME_SCENE); }
@@ -190,6 +184,7 @@ protected:
     engine::ScriptedPointerSource* _pointer = nullptr;
     game::IEventAggregator* _events = nullptr;
     game::GameFlow* _flow = nullptr;
+    std::vector<engine::Subscription> _observed;  // the events and state changes watched
     std::vector<GameStateType> _states;
     std::vector<LevelRecord> _levels;
 };

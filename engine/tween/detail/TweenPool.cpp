@@ -1,5 +1,6 @@
 #include "engine/tween/detail/TweenPool.h"
 
+#include "engine/core/FlagScope.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/detail/SequenceCore.h"
 
@@ -50,7 +51,7 @@ void TweenPool::FlushIfIdle() {
 
 void TweenPool::CompleteNow(TweenCore& core) {
     if (core.TargetGone()) return;
-    core.busy = true;
+    FlagScope busy(core.busy);
     if (core.IsEndless()) {
         core.elapsed = core.EndOfLegAt(core.elapsed);
         core.Goto(core.elapsed);
@@ -59,7 +60,6 @@ void TweenPool::CompleteNow(TweenCore& core) {
         core.elapsed = core.FullDuration();
         core.Goto(core.elapsed);
     }
-    core.busy = false;
 }
 
 void TweenPool::Kill(TweenId id, bool complete) {
@@ -144,9 +144,10 @@ void TweenPool::Tick(float gameDeltaSeconds, float realDeltaSeconds) {
         if (dt > 0.0f) core->elapsed += dt;
         // Float frame deltas that sum a hair short of the end still finish on time.
         if (core->FullDuration() - core->elapsed < END_SNAP_SECONDS) core->elapsed = core->FullDuration();
-        core->busy = true;
-        core->Goto(core->elapsed);
-        core->busy = false;
+        {
+            FlagScope busy(core->busy);
+            core->Goto(core->elapsed);
+        }
         if (Find(id) != core) continue;  // killed by its own callback
         if (core->completeRequested && core->elapsed < core->FullDuration()) CompleteNow(*core);
         if (core->completeRequested || core->elapsed >= core->FullDuration()) Release(id.index);

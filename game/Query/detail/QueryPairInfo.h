@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/Core/HandlerList.h"
 #include "game/Query/QueryTypeName.h"
+
+#include "engine/core/HandlerList.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,7 +19,7 @@ struct QueryPairInfo {
     size_t Index;  // dense number of the pair, the key of the service's tables
     std::string_view RequestName;
     std::string_view ResponseName;
-    // A new, empty handler list of the pair's type (HandlerList<TAnswer(const TRequest&)>).
+    // A new, empty handler list of the pair's type (engine::HandlerList<TAnswer(const TRequest&)>).
     std::shared_ptr<void> (*CreateHandlerList)();
 
     // TAnswer is TResponse for the value table and TResponse* for the shared-object table.
@@ -28,7 +29,7 @@ struct QueryPairInfo {
             NextQueryPairIndex(),
             QueryTypeName<TRequest>::VALUE,
             QueryTypeName<TResponse>::VALUE,
-            []() -> std::shared_ptr<void> { return std::make_shared<HandlerList<TAnswer(const TRequest&)>>(); },
+            []() -> std::shared_ptr<void> { return std::make_shared<engine::HandlerList<TAnswer(const TRequest&)>>(); },
         };
         return info;
     }

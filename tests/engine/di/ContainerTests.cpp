@@ -52,6 +52,17 @@ public:
     Resolver* resolver;
 };
 
+// Greets when a greeter is registered; the speaker it needs is required.
+class OptionalGreeting {
+public:
+    void Construct(IGreeter* greeter, Speaker& speaker) {
+        this->greeter = greeter;
+        this->speaker = &speaker;
+    }
+    IGreeter* greeter = nullptr;
+    Speaker* speaker = nullptr;
+};
+
 class CycleA;
 class CycleB {
 public:
@@ -117,6 +128,49 @@ TEST_F(ContainerTest, MissingTypeErrorNamesTheType) {
     } catch (const ResolutionError& error) {
         EXPECT_NE(std::string(error.what()).find("engine::di::{anonymous}::Speaker in scope root"), std::string::npos)
             << error.what();
+    }
+}
+
+TEST_F(ContainerTest, BuildFailsNamingARequiredTypeThatNoScopeRegisters) {
+    ScopeBuilder builder("root");
+    builder.Register<Speaker>();
+    try {
+        builder.Build();
+        FAIL() << "expected a resolution error";
+    } catch (const ResolutionError& error) {
+        EXPECT_NE(std::string(error.what()).find("no registration for type engine::di::{anonymous}::IGreeter"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(ContainerTest, PointerParameterIsOptionalAndReferenceParameterRequired) {
+    Greeter given;
+    Speaker speaker;
+    ScopeBuilder builder("root");
+    builder.RegisterInstance(speaker);
+    auto scope = builder.Build();
+    OptionalGreeting withoutGreeter;
+    scope->GetResolver().InjectInto(withoutGreeter);
+    EXPECT_EQ(withoutGreeter.greeter, nullptr);
+    EXPECT_EQ(withoutGreeter.speaker, &speaker);
+
+    ScopeBuilder childBuilder("child");
+    childBuilder.RegisterInstance<Greeter>(given).As<IGreeter>();
+    auto child = childBuilder.Build(scope.get());
+    OptionalGreeting withGreeter;
+    child->GetResolver().InjectInto(withGreeter);
+    EXPECT_EQ(withGreeter.greeter, &given);
+
+    auto empty = ScopeBuilder("empty").Build();
+    OptionalGreeting missing;
+    try {
+        empty->GetResolver().InjectInto(missing);
+        FAIL() << "expected a resolution error";
+    } catch (const ResolutionError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("Cannot inject engine::di::{anonymous}::OptionalGreeting: "), std::string::npos) << what;
+        EXPECT_NE(what.find("engine::di::{anonymous}::Speaker in scope empty"), std::string::npos) << what;
     }
 }
 

@@ -111,5 +111,19 @@ TEST_F(SceneLoading, InstantiatedTemplateIsInjectedBeforeItsCreation) {
     EXPECT_EQ(ball.Name(), "Ball");
 }
 
+TEST_F(SceneLoading, ComponentWithCollaboratorsNeverRunsWithoutAScope) {
+    Scene& bare = world.CreateScene("Bare");
+    bare.CreateObject("Lonely").AddComponent<Greeter>(journal, "lonely");
+    try {
+        world.ActivateScene(bare, nullptr);
+        FAIL() << "expected a resolution error";
+    } catch (const di::ResolutionError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("Greeter on object Lonely: no dependency scope"), std::string::npos) << what;
+        EXPECT_NE(what.find("engine::test::{anonymous}::Greeting"), std::string::npos) << what;
+    }
+    EXPECT_EQ(journal, Journal{});
+}
+
 }  // namespace
 }  // namespace engine::test

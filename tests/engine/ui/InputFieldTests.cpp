@@ -12,10 +12,14 @@ protected:
     void SetUp() override {
         field = &ui::MakeInputField(canvas, "Name", ui::Layout::Centered({600, 120}, {0, 300}),
                                     ui::InputFieldStyle().WithPlaceholder("Your name").WithCharacterLimit(5));
-        field->OnValueChanged().AddListener([this](const std::string& text) { changes.push_back(text); });
-        field->OnEndEdit().AddListener([this](const std::string& text) { endEdits.push_back(text); });
+        field->OnValueChanged().Add(TextHandler::Bind<&InputFieldEditing::OnValueChanged>(*this));
+        field->OnEndEdit().Add(TextHandler::Bind<&InputFieldEditing::OnEndEdit>(*this));
         Activate();
     }
+
+    using TextHandler = Delegate<void(const std::string&)>;
+    void OnValueChanged(const std::string& text) { changes.push_back(text); }
+    void OnEndEdit(const std::string& text) { endEdits.push_back(text); }
 
     static constexpr glm::vec2 FIELD{540, 1260};
     InputField* field = nullptr;

@@ -125,7 +125,7 @@ TEST_F(PointerRouting, ClickNeedsPressAndReleaseOnTheSameButton) {
 
 struct SilencedCase {
     const char* name;
-    std::function<void(ui::ButtonWidget&, RectTransform& panel)> silence;
+    std::function<void(UiFixture&, ui::ButtonWidget&, RectTransform& panel)> silence;
 };
 
 class SilencedButton : public UiFixture, public ::testing::WithParamInterface<SilencedCase> {};
@@ -137,24 +137,27 @@ TEST_P(SilencedButton, DoesNotFire) {
     CountClicks(button.button, clicks);
     Activate();
 
-    GetParam().silence(button, panel);
+    GetParam().silence(*this, button, panel);
     Tap({540, 960});
     EXPECT_EQ(clicks, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SilencedButton,
-    ::testing::Values(
-        SilencedCase{"ObjectInactive", [](ui::ButtonWidget& b, RectTransform&) { b.object.SetActive(false); }},
-        SilencedCase{"PanelInactive", [](ui::ButtonWidget&, RectTransform& p) { p.GetGameObject().SetActive(false); }},
-        SilencedCase{"NotInteractable", [](ui::ButtonWidget& b, RectTransform&) { b.button.SetInteractable(false); }},
-        SilencedCase{"ComponentDisabled", [](ui::ButtonWidget& b, RectTransform&) { b.button.SetEnabled(false); }},
-        SilencedCase{"GroupNotInteractable",
-                     [](ui::ButtonWidget&, RectTransform& p) {
-                         p.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false);
-                     }},
-        SilencedCase{"ListenerRemoved",
-                     [](ui::ButtonWidget& b, RectTransform&) { b.button.OnClick().RemoveAllListeners(); }}),
+    ::testing::Values(SilencedCase{"ObjectInactive",
+                                   [](UiFixture&, ui::ButtonWidget& b, RectTransform&) { b.object.SetActive(false); }},
+                      SilencedCase{"PanelInactive", [](UiFixture&, ui::ButtonWidget&,
+                                                       RectTransform& p) { p.GetGameObject().SetActive(false); }},
+                      SilencedCase{"NotInteractable", [](UiFixture&, ui::ButtonWidget& b,
+                                                         RectTransform&) { b.button.SetInteractable(false); }},
+                      SilencedCase{"ComponentDisabled",
+                                   [](UiFixture&, ui::ButtonWidget& b, RectTransform&) { b.button.SetEnabled(false); }},
+                      SilencedCase{"GroupNotInteractable",
+                                   [](UiFixture&, ui::ButtonWidget&, RectTransform& p) {
+                                       p.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+                                   }},
+                      SilencedCase{"ListenerRemoved", [](UiFixture& fixture, ui::ButtonWidget&,
+                                                         RectTransform&) { fixture.StopCountingClicks(); }}),
     [](const ::testing::TestParamInfo<SilencedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PointerRouting, HidingAPanelDisablesItsComponentsAndSilencesItsButtons) {

@@ -33,17 +33,34 @@ protected:
         Up(at);
     }
 
-    // Counts the clicks of a button.
-    static void CountClicks(Button& button, int& clicks) {
-        button.OnClick().AddListener([&clicks] { ++clicks; });
+    // Counts the clicks of a button into clicks, until StopCountingClicks.
+    void CountClicks(Button& button, int& clicks) {
+        _clickCounters.push_back(std::make_unique<ClickCounter>(&clicks));
+        ClickCounter& counter = *_clickCounters.back();
+        counter.subscription = button.OnClick().Subscribe(Delegate<void()>::Bind<&ClickCounter::Count>(counter));
     }
 
+public:
+    void StopCountingClicks() {
+        for (auto& counter : _clickCounters) counter->subscription.Reset();
+    }
+
+protected:
     Time time;
     Scheduler scheduler{time};
     World world{time, scheduler};
     Scene& scene = world.CreateScene("Ui");
     UiSystem& ui;
     Canvas& canvas;
+
+private:
+    struct ClickCounter {
+        explicit ClickCounter(int* clicks) : clicks(clicks) {}
+        void Count() { ++*clicks; }
+        int* clicks;
+        Subscription subscription;
+    };
+    std::vector<std::unique_ptr<ClickCounter>> _clickCounters;
 };
 
 }  // namespace engine::test

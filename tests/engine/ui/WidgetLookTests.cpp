@@ -38,7 +38,8 @@ TEST_F(WidgetLook, ButtonTintFollowsSelectedAndDisabledStatesAndGroupAlpha) {
 TEST_F(WidgetLook, SliderShowsItsClampedValueAsTheFill) {
     Slider& bar = ui::MakeSlider(canvas, "Bar", ui::Layout::Centered({600, 40}), glm::vec4(0.2f), glm::vec4(1));
     std::vector<float> values;
-    bar.OnValueChanged().AddListener([&](float v) { values.push_back(v); });
+    auto record = [&](float v) { values.push_back(v); };
+    bar.OnValueChanged().Add(Delegate<void(float)>::Bind(record));
     Image& fill = *bar.FillImage();
     EXPECT_EQ(fill.Type(), ImageType::Filled);
     EXPECT_EQ(fill.FillAmount(), 0.0f);

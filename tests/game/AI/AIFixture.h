@@ -100,9 +100,10 @@ public:
             .RegisterFactory<TemplateFactory>(
                 [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
             .AsSelf();
-        scope = builder.Build();
+        std::unique_ptr<engine::di::Scope> built = builder.Build();
+        scope = built.get();
         if (beforeActivation) beforeActivation(*this);
-        engine.GetWorld().ActivateScene(scene, &scope->GetResolver());
+        engine.GetWorld().ActivateScene(scene, std::move(built));
 
         flow.Fsm()
             .GetState(GameStateType::Gameplay)
@@ -270,7 +271,7 @@ public:
     testing::FakeSaveSystem saves;
     bool isBonusBoard = false;  // the answer to BonusBoardStatusRequest
     engine::Scene& scene = engine.GetWorld().CreateScene("Test");
-    std::unique_ptr<engine::di::Scope> scope;
+    engine::di::Scope* scope = nullptr;  // the scene's
 
     BallInitializer* ballInitializer = nullptr;
     AIGenerator* generator = nullptr;

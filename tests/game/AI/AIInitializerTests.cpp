@@ -22,16 +22,14 @@ class AIInitializerTest : public ::testing::Test {
 protected:
     AIInitializerTest() {
         fixture.initializer->OnAIsInitialized.Add(
-            HandlerList<void(const std::vector<AI*>&)>::Handler::Bind<&Announcements::OnAIsInitialized>(heard));
-        fixture.events.Subscribe<AIInitializationCompleteEvent, &Announcements::OnEvent>(heard);
-    }
-    ~AIInitializerTest() override {
-        fixture.events.Unsubscribe<AIInitializationCompleteEvent, &Announcements::OnEvent>(heard);
+            engine::Delegate<void(const std::vector<AI*>&)>::Bind<&Announcements::OnAIsInitialized>(heard));
+        heardEvent = fixture.events.Subscribe<AIInitializationCompleteEvent, &Announcements::OnEvent>(heard);
     }
 
     engine::LogCapture log;
     AIFixture fixture;
     Announcements heard;
+    engine::Subscription heardEvent;
 };
 
 TEST_F(AIInitializerTest, SetsUpTheOpponentsOnTheirLanesInCreationOrder) {

@@ -40,7 +40,7 @@ public:
 
     Ball& MakeBall(const glm::vec3& position = glm::vec3(0.0f), float radius = 0.2f) {
         Ball& ball = BuildBall(scene, position, radius);
-        ball.onScore.Add(Delegate<void()>::Bind(countReport));
+        ball.onScore.Add(engine::Delegate<void()>::Bind(countReport));
         return ball;
     }
 

@@ -24,9 +24,11 @@ protected:
     void SetUp() override {
         game.Launch();
         game.queries.RegisterHandler<&AlternativeBoardManagerTest::CanRemove>(*this);
-        game.events.Subscribe<CurrencyRemovedEvent, &AlternativeBoardManagerTest::OnRemoved>(*this);
-        game.events.Subscribe<AlternateBoardBuySuccessEvent, &AlternativeBoardManagerTest::OnBought>(*this);
-        game.events.Subscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManagerTest::OnStatus>(*this);
+        heard.push_back(game.events.Subscribe<CurrencyRemovedEvent, &AlternativeBoardManagerTest::OnRemoved>(*this));
+        heard.push_back(
+            game.events.Subscribe<AlternateBoardBuySuccessEvent, &AlternativeBoardManagerTest::OnBought>(*this));
+        heard.push_back(
+            game.events.Subscribe<AlternateBoardStatusChangeEvent, &AlternativeBoardManagerTest::OnStatus>(*this));
         game.EnterMainMenu();
     }
 
@@ -49,6 +51,7 @@ protected:
 
     engine::LogCapture log;
     BoardGame game{MakeBoards(3, 1)};
+    std::vector<engine::Subscription> heard;
     int balance = 0;
     Calls calls;
 };

@@ -3,6 +3,7 @@
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/di/Container.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/Area/BallArea.h"
@@ -82,9 +83,7 @@ public:
 
         engine::GameObject& managers = scene.CreateObject("Managers");
         manager = &managers.AddComponent<BoardManager>(_boards, boardsParent->GetHandle(), inGameArea->GetHandle());
-        manager->Construct(*forceReferenceManager, *rankSystem, flow, events, queries, saves);
         broadcaster = &managers.AddComponent<NewWorldBroadcaster>();
-        broadcaster->Construct(events, queries);
         alternative = &managers.AddComponent<AlternativeBoardManager>(AlternativeBoardManager::Settings{
             .boardParent = boardParent->GetHandle(),
             .alternateBoardParent = alternateBoardParent->GetHandle(),
@@ -94,8 +93,15 @@ public:
             .boardManager = engine::Handle<BoardManager>(manager),
             .costData = {.Currency = nullptr, .Cost = 300},
         });
-        alternative->Construct(events, queries);
-        tw.world.ActivateScene(scene, nullptr);
+        engine::di::ScopeBuilder builder("IngameScene");
+        builder.RegisterInstance(events).As<IEventAggregator>();
+        builder.RegisterInstance(queries).As<IQueryService>();
+        builder.RegisterInstance(flow);
+        builder.RegisterInstance(saves).As<ISaveSystem>();
+        builder.RegisterInstance(random);
+        builder.RegisterInstance(*rankSystem);
+        builder.RegisterInstance(*forceReferenceManager);
+        tw.world.ActivateScene(scene, builder.Build());
     }
 
     void Frame() { tw.StepFrame(1.0 / 60.0); }

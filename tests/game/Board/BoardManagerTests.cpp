@@ -36,8 +36,10 @@ protected:
     void Launch(int boardCount = 40, int bonusBoardCount = 2) {
         game = std::make_unique<BoardGame>(MakeBoards(boardCount, bonusBoardCount), &carried);
         game->Launch();
-        game->events.Subscribe<NewWorldUnlockEvent, &BoardManagerTest::OnNewWorld>(*this);
-        game->events.Subscribe<AlternateBoardStatusChangeEvent, &BoardManagerTest::OnStatusChange>(*this);
+        heard.clear();
+        heard.push_back(game->events.Subscribe<NewWorldUnlockEvent, &BoardManagerTest::OnNewWorld>(*this));
+        heard.push_back(
+            game->events.Subscribe<AlternateBoardStatusChangeEvent, &BoardManagerTest::OnStatusChange>(*this));
     }
 
     // Ends the launch; its files are there for the next one.
@@ -57,6 +59,7 @@ protected:
     engine::LogCapture log;
     FakeSaveSystem carried;  // the files found at launch
     std::unique_ptr<BoardGame> game;
+    std::vector<engine::Subscription> heard;
     int newWorlds = 0;
     std::vector<AlternateBoardStatusChangeArgs> statusChanges;
 };
@@ -180,8 +183,8 @@ TEST_F(BoardManagerTest, OtherLevelEndHandlersReadTheBonusStatusOfTheLevelJustPl
     carried.WriteFile(Progression(4));
     Launch();
     LevelEndReader reader{game.get(), {}};
-    game->events.Subscribe<LevelEndInitEvent, &LevelEndReader::OnLevelEnd>(reader);
-    game->events.Subscribe<LevelEndCompetitorDataEvent, &LevelEndReader::OnCompetitorData>(reader);
+    heard.push_back(game->events.Subscribe<LevelEndInitEvent, &LevelEndReader::OnLevelEnd>(reader));
+    heard.push_back(game->events.Subscribe<LevelEndCompetitorDataEvent, &LevelEndReader::OnCompetitorData>(reader));
     game->EnterMainMenu();
 
     game->EndLevel(LevelEndStatus::Win);  // normal board, opens a world

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestWorld.h"
 
+#include "engine/di/Container.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
@@ -32,8 +33,9 @@ protected:
             points.push_back(engine::Handle<BallPoint>(&point));
         }
         auto& container = board.AddComponent<BoardScorePointsContainer>(points);
-        container.Construct(_random);
-        world.ActivateScene(_scene, nullptr);
+        engine::di::ScopeBuilder scope("Test");
+        scope.RegisterInstance(_random);
+        world.ActivateScene(_scene, scope.Build());
         return container;
     }
 

@@ -44,8 +44,8 @@ protected:
             steps.push_back(&object.AddComponent<RecordingStep>(journal, "s" + std::to_string(i), completesAtOnce[i]));
         }
         auto& runner = object.AddComponent<CommandExecutioner>(steps, delay);
-        runner.OnStartExecution.Add(Delegate<void()>::Bind(recordStart));
-        runner.OnAllCommandsCompleted.Add(Delegate<void()>::Bind(recordAll));
+        runner.OnStartExecution.Add(engine::Delegate<void()>::Bind(recordStart));
+        runner.OnAllCommandsCompleted.Add(engine::Delegate<void()>::Bind(recordAll));
         world.ActivateScene(scene, nullptr);
         journal.clear();
         return runner;

@@ -39,7 +39,9 @@ protected:
         events = &scope->Resolve<IEventAggregator>();
     }
 
-    void Subscribe(Listener& listener) { events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(listener); }
+    // Plain subscriptions: kept for the whole test, taken off only by Unsubscribe.
+    void Subscribe(Listener& listener) { Keep(events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(listener)); }
+    void Keep(engine::Subscription subscription) { held.push_back(std::move(subscription)); }
     void Unsubscribe(Listener& listener) { events->Unsubscribe<LevelStartEvent, &Listener::OnLevelStart>(listener); }
     Calls Publish(int levelNumber = 0) {
         calls.clear();
@@ -54,6 +56,7 @@ protected:
     Listener a{"A", &calls};
     Listener b{"B", &calls};
     Listener c{"C", &calls};
+    std::vector<engine::Subscription> held;
 };
 
 TEST_F(EventAggregatorTest, FirstPublishUsesTheContainerInstanceAndKeepsIt) {
@@ -98,7 +101,7 @@ TEST_F(EventAggregatorTest, ChangesDuringADeliveryHoldFromTheNextDelivery) {
         Subscribe(b);
     };
     changer = LevelStartHandler::Bind(change);
-    events->Subscribe<LevelStartEvent>(changer);
+    Keep(events->Subscribe<LevelStartEvent>(changer));
     Subscribe(a);
     Subscribe(c);
 
@@ -113,7 +116,7 @@ TEST_F(EventAggregatorTest, FailingHandlerEndsTheDeliveryAndReachesThePublisher)
         if (fail) throw std::runtime_error("B failed");
     };
     Subscribe(a);
-    events->Subscribe<LevelStartEvent>(LevelStartHandler::Bind(failing));
+    Keep(events->Subscribe<LevelStartEvent>(LevelStartHandler::Bind(failing)));
     Subscribe(c);
 
     calls.clear();
@@ -127,16 +130,16 @@ TEST_F(EventAggregatorTest, FailingHandlerEndsTheDeliveryAndReachesThePublisher)
 
 TEST_F(EventAggregatorTest, EventPublishedFromAHandlerIsDeliveredBeforeTheNextHandler) {
     auto publishWorld = [&](const LevelStartArgs&) { events->Publish<NewWorldUnlockEvent>({}); };
-    events->Subscribe<LevelStartEvent>(LevelStartHandler::Bind(publishWorld));
+    Keep(events->Subscribe<LevelStartEvent>(LevelStartHandler::Bind(publishWorld)));
     Subscribe(a);
-    events->Subscribe<NewWorldUnlockEvent, &Listener::OnNewWorld>(b);
-    events->Subscribe<NewWorldUnlockEvent, &Listener::OnNewWorld>(c);
+    Keep(events->Subscribe<NewWorldUnlockEvent, &Listener::OnNewWorld>(b));
+    Keep(events->Subscribe<NewWorldUnlockEvent, &Listener::OnNewWorld>(c));
 
     EXPECT_EQ(Publish(), (Calls{"B:world", "C:world", "A:0"}));
 }
 
 TEST_F(EventAggregatorTest, LateListenersRunAfterEveryNormalListenerWhateverTheSubscriptionOrder) {
-    events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(c);
+    Keep(events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(c));
     Subscribe(a);
     Subscribe(b);
     EXPECT_EQ(Publish(), (Calls{"A:0", "B:0", "C:0"}));
@@ -155,14 +158,63 @@ TEST_F(EventAggregatorTest, UnregisteredEventClassFailsWithTheContainerError) {
 
     EXPECT_THROW(events->Publish<UnregisteredEvent>({}), engine::di::ResolutionError);
     // Nothing was cached: the next use asks the container again.
-    EXPECT_THROW(events->Subscribe<UnregisteredEvent>(UnregisteredEvent::Handler()), engine::di::ResolutionError);
+    EXPECT_THROW(Keep(events->Subscribe<UnregisteredEvent>(UnregisteredEvent::Handler())), engine::di::ResolutionError);
+}
+
+TEST_F(EventAggregatorTest, LateListenersAreTheOnesOfWhenTheDeliveryBegan) {
+    // A normal handler removes late listener B and adds late listener C: this delivery still
+    // calls B and not C, the next one C and not B.
+    auto change = [&](const LevelStartArgs&) {
+        calls.push_back("changer");
+        events->UnsubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(b);
+        Keep(events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(c));
+    };
+    engine::Subscription changer = events->Subscribe<LevelStartEvent>(LevelStartHandler::Bind(change));
+    Keep(events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(b));
+    Subscribe(a);
+
+    EXPECT_EQ(Publish(), (Calls{"changer", "A:0", "B:0"}));
+    changer.Reset();
+    EXPECT_EQ(Publish(), (Calls{"A:0", "C:0"}));
+}
+
+// A listener whose handler is declared in a base, reached through a second base so that the
+// subobject does not start at the object's address.
+struct Tagged {
+    int tag = 7;
+};
+struct DerivedListener : Tagged, Listener {
+    DerivedListener(std::string name, Calls* calls) : Listener{std::move(name), calls} {}
+};
+
+TEST_F(EventAggregatorTest, HandlerBoundThroughABaseUnsubscribesTheOneBoundThroughTheDerivedType) {
+    DerivedListener derived("D", &calls);
+    Keep(events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(derived));
+    Listener& asBase = derived;
+    Unsubscribe(asBase);
+    EXPECT_EQ(Publish(), Calls{});
+}
+
+TEST_F(EventAggregatorTest, SubscriptionUnsubscribesWhenItEnds) {
+    {
+        engine::Subscription normal = events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(a);
+        engine::Subscription late = events->SubscribeLast<LevelStartEvent, &Listener::OnLevelStart>(b);
+        EXPECT_EQ(Publish(), (Calls{"A:0", "B:0"}));
+    }
+    EXPECT_EQ(Publish(), Calls{});
+
+    // A subscription may outlive the bus's instances: it then touches nothing.
+    engine::Subscription outliving = events->Subscribe<LevelStartEvent, &Listener::OnLevelStart>(a);
+    held.clear();
+    scope.reset();
+    EXPECT_FALSE(outliving.IsActive());
 }
 
 TEST(EventAggregator, WithoutAContainerMakesItsOwnInstances) {
     Calls calls;
     Listener listener{"A", &calls};
     EventAggregator events;
-    events.Subscribe<LevelStartEvent, &Listener::OnLevelStart>(listener);
+    engine::Subscription subscription = events.Subscribe<LevelStartEvent, &Listener::OnLevelStart>(listener);
     events.Publish<LevelStartEvent>({.LevelNumber = 3});
 
     EventAggregator other;  // a second bus has instances of its own

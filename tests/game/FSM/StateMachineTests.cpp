@@ -47,7 +47,7 @@ protected:
     // Adds a callback that runs action when the state of key is entered or left.
     void OnEnter(Key key, std::function<void()> action) { Hook(fsm.GetState(key)->OnEnter, std::move(action)); }
     void OnExit(Key key, std::function<void()> action) { Hook(fsm.GetState(key)->OnExit, std::move(action)); }
-    void Hook(HandlerList<void()>& list, std::function<void()> action) {
+    void Hook(engine::HandlerList<void()>& list, std::function<void()> action) {
         actions.push_back(std::make_unique<std::function<void()>>(std::move(action)));
         list.Add(StateCallback::Bind(*actions.back()));
     }

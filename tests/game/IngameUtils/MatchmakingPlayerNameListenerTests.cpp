@@ -4,6 +4,7 @@
 #include "game/Event/InGame/LeagueEvents.h"
 #include "game/IngameUtils/MatchmakingPlayerNameListener.h"
 
+#include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
@@ -19,8 +20,9 @@ TEST(MatchmakingPlayerNameListener, ShowsAnnouncedNamesWhileEnabled) {
     engine::GameObject& label = scene.CreateObject("PlayerName");
     engine::Text& text = label.AddComponent<engine::Text>("...");
     auto& listener = label.AddComponent<MatchmakingPlayerNameListener>(engine::Handle<engine::Text>(&text));
-    listener.Construct(events);
-    test.world.ActivateScene(scene, nullptr);
+    engine::di::ScopeBuilder scope("Test");
+    scope.RegisterInstance(events).As<IEventAggregator>();
+    test.world.ActivateScene(scene, scope.Build());
 
     events.Publish<PlayerNameUpdateEvent>({.PlayerName = "Ada"});
     EXPECT_EQ(text.GetText(), "Ada");

@@ -11,7 +11,7 @@ namespace {
 class PlayerInitializerTest : public ::testing::Test, protected PlayerFixture {
 protected:
     void SetUp() override {
-        initializer->OnPlayerInitialized.Add(Delegate<void(Player&)>::Bind(onInitialized));
+        initializer->OnPlayerInitialized.Add(engine::Delegate<void(Player&)>::Bind(onInitialized));
         SetUpPlayer();
         EnterMainMenu();
         StartMatch();
@@ -160,13 +160,13 @@ TEST_F(PlayerInitializerTest, FinalResultFromThePlayersBallMakesNoBall) {
 TEST_F(PlayerInitializerTest, LevelStartAnnouncesThePlayerAndRestoresTheThrowLimit) {
     std::vector<Player*> announced;
     auto onComplete = [&](const PlayerPayload& payload) { announced.push_back(payload.player); };
-    events.Subscribe<PlayerInitializationCompleteEvent>(PlayerInitializationCompleteEvent::Handler::Bind(onComplete));
+    engine::Subscription heard = events.Subscribe<PlayerInitializationCompleteEvent>(
+        PlayerInitializationCompleteEvent::Handler::Bind(onComplete));
     player->MaxThrowCount = 7;
 
     events.Publish<LevelStartEvent>({});
     EXPECT_EQ(announced, std::vector<Player*>{player});
     EXPECT_EQ(player->MaxThrowCount, 5);
-    events.Unsubscribe<PlayerInitializationCompleteEvent>(PlayerInitializationCompleteEvent::Handler::Bind(onComplete));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
         provider->onTouchEnd.Add(Handler::Bind(onEnd));
     }
 
-    using Handler = Delegate<void(const glm::vec3&)>;
+    using Handler = engine::Delegate<void(const glm::vec3&)>;
     struct Call {
         std::string what;
         glm::vec3 position;

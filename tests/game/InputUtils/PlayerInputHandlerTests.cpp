@@ -22,7 +22,7 @@ public:
         handler->onTouchEnd.Add(Accepted::Bind(onAccepted));
     }
 
-    using Accepted = Delegate<void(const glm::vec3&, const glm::vec3&)>;
+    using Accepted = engine::Delegate<void(const glm::vec3&, const glm::vec3&)>;
     engine::GameObject& player = scene.CreateObject("Player");
     std::unique_ptr<PlayerInputHandler> handler;
     std::optional<std::pair<glm::vec3, glm::vec3>> accepted;

@@ -58,7 +58,7 @@ protected:
         managers.AddComponent<GameManager>(engine::Handle<PlayerInitializer>(playerInitializer),
                                            engine::Handle<AIInitializer>(aiInitializer));
         scene.CreateObject("Probe").AddComponent<MainMenuProbe>(journal);
-        playerInitializer->OnPlayerInitialized.Add(Delegate<void(Player&)>::Bind(recordPlayer));
+        playerInitializer->OnPlayerInitialized.Add(engine::Delegate<void(Player&)>::Bind(recordPlayer));
     }
 
     void StartGame() {

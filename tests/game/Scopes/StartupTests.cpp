@@ -80,7 +80,7 @@ public:
     void OnCreate() override {
         _flow->Fsm()
             .GetState(GameStateType::MainMenu)
-            ->OnEnter.Add(Delegate<void()>::Bind<&MenuPanelProbe::OnMenu>(*this));
+            ->OnEnter.Add(engine::Delegate<void()>::Bind<&MenuPanelProbe::OnMenu>(*this));
     }
     void OnMenu() { _journal->push_back("ui.menu-entered"); }
 
@@ -130,7 +130,7 @@ protected:
         progressBar = &loadingScreen->AddComponent<engine::Slider>();
         loadingScreen->SetActive(false);
         auto& loader = scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
-        loader.OnProgressChanged.Add(Delegate<void(float)>::Bind<&Startup::RecordProgress>(*this));
+        loader.OnProgressChanged.Add(engine::Delegate<void(float)>::Bind<&Startup::RecordProgress>(*this));
         scene.CreateObject("Bootstrap")
             .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(loadingScreen),
                                      engine::Handle<engine::Slider>(progressBar));

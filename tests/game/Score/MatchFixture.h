@@ -13,10 +13,12 @@
 #include "game/Score/LevelEndCompetitorWinManager.h"
 #include "game/Score/ScoreManager.h"
 
+#include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,25 +34,31 @@ class MatchFixture {
 public:
     static constexpr int32_t LEVEL_INDEX = 7;
 
-    MatchFixture() {
+    // withEventBus false: the scope registers no event bus, so nothing reaches the journal's
+    // event entries.
+    explicit MatchFixture(bool withEventBus = true) {
         engine::GameObject& referee = scene.CreateObject("Referee");
         scoreManager = &referee.AddComponent<ScoreManager>();
-        scoreManager->Construct(flow, events, queries);
         winManager = &referee.AddComponent<LevelEndCompetitorWinManager>(engine::Handle<PlayerInitializer>(),
                                                                          engine::Handle<AIInitializer>());
-        winManager->Construct(flow, queries, *scoreManager);
         player = &AddCompetitor("P", true);
         a1 = &AddCompetitor("A1", false);
         a2 = &AddCompetitor("A2", false);
-        test.world.ActivateScene(scene, nullptr);
+        engine::di::ScopeBuilder builder("IngameScene");
+        builder.RegisterInstance(flow);
+        if (withEventBus) builder.RegisterInstance(events).As<IEventAggregator>();
+        builder.RegisterInstance(queries).As<IQueryService>();
+        builder.RegisterInstance(*scoreManager).As<IScoreManager>();
+        scope = builder.Build();
+        test.world.ActivateScene(scene, &scope->GetResolver());
         winManager->SetPlayer(player);
         winManager->SetAIs({a1, a2});
 
         queries.RegisterHandler<&MatchFixture::AnswerBonusBoard>(*this);
-        events.Subscribe<TieBreakStartEvent, &MatchFixture::OnTieBreak>(*this);
-        events.Subscribe<LevelEndInitEvent, &MatchFixture::OnLevelEndInit>(*this);
-        events.Subscribe<AnySourceScoredEvent, &MatchFixture::OnScored>(*this);
-        events.Subscribe<LevelStartEvent, &MatchFixture::OnLevelStart>(*this);
+        heard.push_back(events.Subscribe<TieBreakStartEvent, &MatchFixture::OnTieBreak>(*this));
+        heard.push_back(events.Subscribe<LevelEndInitEvent, &MatchFixture::OnLevelEndInit>(*this));
+        heard.push_back(events.Subscribe<AnySourceScoredEvent, &MatchFixture::OnScored>(*this));
+        heard.push_back(events.Subscribe<LevelStartEvent, &MatchFixture::OnLevelStart>(*this));
         flow.Fsm()
             .GetState(GameStateType::LevelEnd)
             ->OnEnter.Add(StateCallback::Bind<&MatchFixture::OnLevelEndEnter>(*this));
@@ -72,6 +80,8 @@ public:
     GameFlow flow;
     EventAggregator events;
     QueryService queries;
+    std::unique_ptr<engine::di::Scope> scope;
+    std::vector<engine::Subscription> heard;
     ScoreManager* scoreManager = nullptr;
     LevelEndCompetitorWinManager* winManager = nullptr;
     TestCompetitor* player = nullptr;

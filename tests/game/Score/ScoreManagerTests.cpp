@@ -161,6 +161,17 @@ TEST(ScoreManager, NextGameplayEntryStartsAFreshMatch) {
     EXPECT_THAT(match.journal, ElementsAre("P lose", "A2 lose", "A1 win", "enter Lose", "init Lose 7"));
 }
 
+TEST(ScoreManager, WithoutAnEventBusRecordsAndDecidesButPublishesNothing) {
+    MatchFixture match(/*withEventBus=*/false);
+    match.StartMatch();
+    Feed(match, FiveEach(30, 20, 10));
+    EXPECT_THAT(match.journal, ElementsAre("A1 lose", "A2 lose", "P win", "enter Win"));
+    EXPECT_TRUE(match.flow.Fsm().IsInState(GameStateType::LevelEnd));
+    EXPECT_EQ(match.scoreManager->GetTotalScore(*match.player), 150);
+    EXPECT_EQ(match.levelStarts, 0);
+    EXPECT_THAT(match.scored, IsEmpty());
+}
+
 TEST(ScoreManager, ScoredEventCarriesTheRecordedPointsAndTheBall) {
     MatchFixture match;
     Ball& ball = BuildBall(match.scene, glm::vec3(0.0f));

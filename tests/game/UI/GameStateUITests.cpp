@@ -90,6 +90,25 @@ TEST_F(GameStateUITest, DestroyedPanelLeavesTheStateCallbacks) {
     Change(GameStateType::MainMenu);
 }
 
+// The engine's teardown runs no disable or destroy callback: the panel's held subscriptions
+// still take its callbacks off the states that outlive it.
+TEST(GameStateUI, WorldTeardownLeavesNothingOnTheStates) {
+    GameFlow flow;
+    auto frame = std::make_unique<engine::test::TestWorld>();
+    engine::Scene& scene = frame->world.CreateScene("Test");
+    scene.CreateObject("Panel").AddComponent<MainMenuGameStateUI>();
+    engine::di::ScopeBuilder builder("Test");
+    builder.RegisterInstance(flow);
+    frame->world.ActivateScene(scene, builder.Build());
+    State* mainMenu = flow.Fsm().GetState(GameStateType::MainMenu);
+    ASSERT_EQ(mainMenu->OnEnter.Count(), 1u);
+
+    frame.reset();
+    EXPECT_EQ(mainMenu->OnEnter.Count(), 0u);
+    EXPECT_EQ(mainMenu->OnExit.Count(), 0u);
+    flow.Fsm().ChangeState(GameStateType::MainMenu);  // reaches no destroyed panel
+}
+
 struct ResultCase {
     const char* name;
     LevelEndStatus status;

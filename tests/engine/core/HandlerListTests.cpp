@@ -1,4 +1,6 @@
-#include "game/Core/HandlerList.h"
+#include "engine/core/HandlerList.h"
+
+#include "tests/engine/core/Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace engine {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Records the name of each handler as it runs.
-struct Probe {
-    std::string name;
-    Calls* calls;
-    void OnCall(int) { calls->push_back(name); }
-    void OnOther(int) { calls->push_back(name + ".other"); }
-};
+using test::Calls;
+using test::Probe;
 
 using IntList = HandlerList<void(int)>;
 using IntHandler = IntList::Handler;
@@ -39,6 +34,32 @@ TEST(Delegate, EqualExactlyWhenSameFunctionOnSameObject) {
 
     IntHandler::Bind<&Probe::OnOther>(b)(1);
     EXPECT_EQ(calls, (Calls{"B.other"}));
+}
+
+// A listener reached through a second base, so that its Probe part does not start at the
+// object's address.
+struct Tagged {
+    int tag = 7;
+};
+struct Listener : Tagged, Probe {
+    Listener(std::string name, Calls* calls) : Probe{std::move(name), calls} {}
+};
+
+TEST(Delegate, BoundThroughABaseEqualsBoundThroughTheDerivedType) {
+    Calls calls;
+    Listener listener("L", &calls);
+    Probe& asBase = listener;
+    const IntHandler viaDerived = IntHandler::Bind<&Probe::OnCall>(listener);
+    const IntHandler viaBase = IntHandler::Bind<&Probe::OnCall>(asBase);
+    EXPECT_EQ(viaDerived, viaBase);
+    EXPECT_EQ(viaDerived, IntHandler::Bind<&Listener::OnCall>(listener));  // the inherited name
+
+    IntList list;
+    list.Add(viaDerived);
+    list.Remove(viaBase);
+    EXPECT_TRUE(list.IsEmpty());
+    viaBase(0);
+    EXPECT_EQ(calls, (Calls{"L"}));
 }
 
 class HandlerListTest : public ::testing::Test {
@@ -131,4 +152,4 @@ TEST(HandlerList, InvokeWithResultRunsEveryHandlerAndReturnsTheLastAnswer) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace engine

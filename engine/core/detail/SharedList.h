@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace game::detail {
+namespace engine::detail {
 
 // An immutable array shared by reference count. Copying a SharedList copies a pointer; making a
 // changed list allocates a new array and leaves every existing copy as it was. Main thread only:
@@ -68,4 +68,4 @@ private:
     Block* _block = nullptr;
 };
 
-}  // namespace game::detail
+}  // namespace engine::detail

@@ -3,14 +3,32 @@
 #include <type_traits>
 #include <utility>
 
-namespace game {
+namespace engine {
 
 template <class Signature>
 class Delegate;
 
+template <class Signature>
+class HandlerList;
+
+namespace detail {
+// The class that declares a member function: C of `R (C::*)(Args...) const noexcept`. A
+// function inherited by a derived class keeps its base: the type of &Derived::Inherited is
+// that of &Base::Inherited.
+template <class MemberPointer>
+struct MemberClass;
+
+template <class F, class C>
+struct MemberClass<F C::*> {
+    using Type = C;
+};
+}  // namespace detail
+
 // A function bound to an object: two pointers, no allocation, copied by value.
-// Two delegates are equal exactly when they call the same function on the same object, so a
-// delegate made anew from the same member function and object equals the one made before.
+// Two delegates are equal exactly when they call the same function on the same object. The
+// object is taken as the class that declares the function, so the static type used to bind
+// does not matter: a handler bound through a base-class reference equals the same handler
+// bound through the derived type, and a delegate made anew equals the one made before.
 // The delegate does not own its object; the object must outlive every call.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
@@ -18,10 +36,17 @@ public:
     // The empty delegate; calling it is undefined, test it with operator bool.
     constexpr Delegate() = default;
 
-    // A member function of target: Delegate<void(int)>::Bind<&Counter::Add>(counter).
+    // A member function of target's class or of one of its bases:
+    // Delegate<void(int)>::Bind<&Counter::Add>(counter).
     template <auto Method, class T>
     requires std::is_member_function_pointer_v<decltype(Method)>
-    static Delegate Bind(T& target) { return Delegate(&target, &CallMember<Method, T>); }
+    static Delegate Bind(T& target) {
+        using Declaring = typename detail::MemberClass<decltype(Method)>::Type;
+        static_assert(std::is_base_of_v<Declaring, std::remove_const_t<T>>,
+                      "the method must belong to the target's class or to one of its bases");
+        const Declaring* declaring = &target;
+        return Delegate(declaring, &CallMember<Method, Declaring>);
+    }
 
     // A free function: Delegate<int(int)>::Bind<&Twice>().
     template <auto Function>
@@ -40,14 +65,18 @@ public:
     bool operator==(const Delegate& other) const = default;
 
 private:
+    template <class Signature>
+    friend class HandlerList;
+
     using Function = R (*)(const void*, Args...);
 
     constexpr Delegate(const void* target, Function function) : _target(target), _function(function) {}
 
-    // One trampoline per bound function: its address is the function's identity.
-    template <auto Method, class T>
+    // One trampoline per bound function and declaring class: its address is the function's
+    // identity.
+    template <auto Method, class C>
     static R CallMember(const void* target, Args... args) {
-        return (static_cast<T*>(const_cast<void*>(target))->*Method)(std::forward<Args>(args)...);
+        return (static_cast<C*>(const_cast<void*>(target))->*Method)(std::forward<Args>(args)...);
     }
 
     template <auto FunctionPointer>
@@ -64,4 +93,4 @@ private:
     Function _function = nullptr;   // null for the empty delegate
 };
 
-}  // namespace game
+}  // namespace engine
