@@ -23,8 +23,6 @@ class GameFlow;
 class IEventAggregator;
 struct ScoreArgs;
 
-class CloudServicesGate;
-
 struct GameOptions {
     std::filesystem::path dataDirectory;
     uint64_t seed = 0;
@@ -55,7 +53,6 @@ private:
     std::unique_ptr<engine::Settings> _settings;
     std::unique_ptr<engine::Random> _random;
     std::unique_ptr<engine::PlatformInfo> _platformInfo;
-    std::unique_ptr<CloudServicesGate> _cloudServicesGate;
     DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
     GameFlow* _gameFlow = nullptr;                 // the root scope's, once started

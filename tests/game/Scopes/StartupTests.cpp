@@ -3,10 +3,10 @@
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
-#include "game/Services/IRemoteConfigService.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
