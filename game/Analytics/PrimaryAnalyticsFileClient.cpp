@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using PropertyTexts = UserPropertySnapshot<std::string>::Entries;
+using PropertyTexts = UserPropertySnapshot<std::string>::Snapshot;
 
 struct EventRecord {
     std::string name;
@@ -48,7 +48,7 @@ std::string EventLine(const EventRecord& record, const std::string& appInstanceI
         line["parameters"] = std::move(parameters);
     }
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : *record.userProperties) properties[key] = value;
+    for (const auto& [key, value] : record.userProperties->entries) properties[*key] = value;
     line["user_properties"] = std::move(properties);
     line["time"] = UtcIsoText(record.unixMilliseconds);
     line["app_instance_id"] = appInstanceId;

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-using PropertyValues = UserPropertySnapshot<SecondaryUserPropertyValue>::Entries;
+using PropertyValues = UserPropertySnapshot<SecondaryUserPropertyValue>::Snapshot;
 
 struct EventRecord {
     std::string name;
@@ -51,7 +51,7 @@ nlohmann::ordered_json EventJson(const EventRecord& record) {
     for (const auto& [key, value] : record.properties) properties[key] = JsonValue(value);
     event["event_properties"] = std::move(properties);
     nlohmann::ordered_json userProperties = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : *record.userProperties) userProperties[key] = JsonValue(value);
+    for (const auto& [key, value] : record.userProperties->entries) userProperties[*key] = JsonValue(value);
     event["user_properties"] = std::move(userProperties);
     return event;
 }

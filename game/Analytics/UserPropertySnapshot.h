@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,42 +11,53 @@ namespace game {
 
 // User properties in the order of their first setting, shared copy-on-write: an event keeps the
 // snapshot of its moment for the thread that writes it, and a setting that changes nothing
-// copies nothing. Set and Share on the main thread; a shared snapshot is read-only.
+// copies nothing. A change copies the values but not the keys, which live in a store that only
+// grows and that every snapshot keeps alive. Set and Share on the main thread; a shared
+// snapshot is read-only and may be read on any thread.
 template <class Value>
 class UserPropertySnapshot {
 public:
-    using Entries = std::vector<std::pair<std::string, Value>>;
+    struct Snapshot {
+        std::shared_ptr<const std::deque<std::string>> keyStore;  // owns the keys pointed to
+        std::vector<std::pair<const std::string*, Value>> entries;
+    };
 
-    UserPropertySnapshot() : _entries(std::make_shared<Entries>()) {}
+    UserPropertySnapshot()
+        : _keys(std::make_shared<std::deque<std::string>>()), _snapshot(std::make_shared<Snapshot>()) {
+        _snapshot->keyStore = _keys;
+    }
 
-    // Same as the stored value: nothing. Comparable with Value through Equal(stored, value).
+    // Same as the stored value (equal(stored, value)): nothing. Otherwise stores make(value).
     template <class Given, class Equal, class Make>
     void Set(std::string_view key, const Given& value, Equal&& equal, Make&& make) {
-        Entries& entries = *_entries;
-        const size_t index = Find(entries, key);
+        const size_t index = Find(key);
+        auto& entries = _snapshot->entries;
         if (index < entries.size() && equal(entries[index].second, value)) return;
-        if (_entries.use_count() > 1) _entries = std::make_shared<Entries>(*_entries);
-        if (index < _entries->size()) {
-            (*_entries)[index].second = make(value);
+        // Appending to the deque leaves the keys other threads read where they are.
+        if (_snapshot.use_count() > 1) _snapshot = std::make_shared<Snapshot>(*_snapshot);
+        if (index < _snapshot->entries.size()) {
+            _snapshot->entries[index].second = make(value);
         } else {
-            _entries->emplace_back(std::string(key), make(value));
+            _snapshot->entries.emplace_back(&_keys->emplace_back(key), make(value));
         }
     }
 
-    std::shared_ptr<const Entries> Share() const { return _entries; }
+    std::shared_ptr<const Snapshot> Share() const { return _snapshot; }
 
 private:
     // The properties are sent in one fixed order, so the entry after the last one found is
     // tried first.
-    size_t Find(const Entries& entries, std::string_view key) {
+    size_t Find(std::string_view key) {
+        const auto& entries = _snapshot->entries;
         const size_t hint = _lastFound + 1;
-        if (hint < entries.size() && entries[hint].first == key) return _lastFound = hint;
+        if (hint < entries.size() && *entries[hint].first == key) return _lastFound = hint;
         for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].first == key) return _lastFound = i;
+            if (*entries[i].first == key) return _lastFound = i;
         return entries.size();
     }
 
-    std::shared_ptr<Entries> _entries;
+    std::shared_ptr<std::deque<std::string>> _keys;
+    std::shared_ptr<Snapshot> _snapshot;
     size_t _lastFound = static_cast<size_t>(-1);
 };
 
