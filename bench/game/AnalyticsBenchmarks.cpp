@@ -3,12 +3,12 @@
 // (Google Benchmark's CPU time is the calling thread's).
 #include "game/Analytics/PrimaryAnalyticsFileClient.h"
 #include "game/Analytics/SecondaryAnalyticsHttpClient.h"
+#include "game/Analytics/SecretText.h"
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Services/CloudServicesGate.h"
 #include "game/Services/DesktopRuntimePermissions.h"
 #include "game/Services/LocalCloudServicesClient.h"
 #include "game/Services/LocalPushMessagingClient.h"
-#include "game/Analytics/SecretText.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -81,9 +81,11 @@ void SendPropertiesAndOneEvent(benchmark::State& state, bool changing) {
         for (auto _ : state) {
             if (changing) properties.AverageFps = 55.0f + static_cast<float>(++frame % 10);
             properties.SendUserProperties();
-            primary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")}, {"level_number", int64_t{12}},
+            primary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")},
+                                            {"level_number", int64_t{12}},
                                             {"league_name", std::string("Silver")}});
-            secondary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")}, {"level_number", int32_t{12}},
+            secondary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")},
+                                              {"level_number", int32_t{12}},
                                               {"league_name", std::string("Silver")}});
         }
     }

@@ -25,9 +25,7 @@ std::optional<Url> Fail(std::string* error, std::string reason) {
     return std::nullopt;
 }
 
-bool IsHostCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
-}
+bool IsHostCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ private:
     UserPropertiesManager* _userProperties = nullptr;
     engine::Time* _time = nullptr;
     int32_t _granularity = GRANULARITY;
-    std::vector<float> _times;  // unscaled frame times of the current sample, seconds
+    std::vector<float> _times;       // unscaled frame times of the current sample, seconds
     int32_t _counter = GRANULARITY;  // frames still to collect before the next average
 };
 

@@ -71,15 +71,16 @@ struct SecondaryAnalyticsHttpClient::Sender {
     const Options options;
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::deque<Batch> queue;        // guarded by mutex; never holds the batch being sent
-    bool stopping = false;          // guarded by mutex
+    std::deque<Batch> queue;         // guarded by mutex; never holds the batch being sent
+    bool stopping = false;           // guarded by mutex
     std::optional<engine::Url> url;  // guarded by mutex; empty: the fallback file
-    SecretText apiKey;              // guarded by mutex
-    bool loggingEnabled = false;    // guarded by mutex
-    bool failing = false;           // sending thread only: the last send got no answer
+    SecretText apiKey;               // guarded by mutex
+    bool loggingEnabled = false;     // guarded by mutex
+    bool failing = false;            // sending thread only: the last send got no answer
 
     bool HasWork() const {
-        return stopping || queue.size() > 1 || (!queue.empty() && queue.front().events.size() >= options.maxEventsPerBatch);
+        return stopping || queue.size() > 1 ||
+               (!queue.empty() && queue.front().events.size() >= options.maxEventsPerBatch);
     }
 
     void Run() {
@@ -129,15 +130,15 @@ struct SecondaryAnalyticsHttpClient::Sender {
             if (failing) engine::Log::Info(fmt::format("SecondaryAnalytics: {} answers again", target.Origin()));
             failing = false;
             if (logging)
-                engine::Log::Info(fmt::format("SecondaryAnalytics: sent {} events to {}", batch.events.size(),
-                                              target.Origin()));
+                engine::Log::Info(
+                    fmt::format("SecondaryAnalytics: sent {} events to {}", batch.events.size(), target.Origin()));
             return Delivery::Sent;
         }
         if (status == 0 || status == 408 || status == 429 || status >= 500) {
             if (!failing) {
                 const std::string reason = status == 0 ? response.error : fmt::format("answer {}", status);
-                engine::Log::Warning(
-                    fmt::format("SecondaryAnalytics: cannot send to {} ({}); the events wait", target.Origin(), reason));
+                engine::Log::Warning(fmt::format("SecondaryAnalytics: cannot send to {} ({}); the events wait",
+                                                 target.Origin(), reason));
             }
             failing = true;
             return Delivery::Retry;
@@ -226,7 +227,8 @@ void SecondaryAnalyticsHttpClient::LogEvent(std::string_view name, SecondaryEven
         }
     }
     if (dropped > 0)
-        engine::Log::Warning(fmt::format("SecondaryAnalytics: the send queue is full; dropped the oldest {} events", dropped));
+        engine::Log::Warning(
+            fmt::format("SecondaryAnalytics: the send queue is full; dropped the oldest {} events", dropped));
     // The thread looks at the queue every flush interval anyway: waking it per event would cost
     // the main thread a system call each time.
     if (batchFull) sender.wake.notify_one();

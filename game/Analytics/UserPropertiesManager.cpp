@@ -21,7 +21,8 @@ std::string PrimaryText(float value) { return FloatText(value); }
 std::string PrimaryText(bool value) { return value ? "True" : "False"; }
 std::string PrimaryText(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 std::string PrimaryText(const std::optional<std::vector<std::string>>& value) {
-    return value ? nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : std::string();
+    return value ? nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                 : std::string();
 }
 
 template <class T>

@@ -43,7 +43,7 @@ public:
     int32_t CurrentWorldLevel = 0;
     std::optional<std::string> AppVersion;
     int32_t TotalLevelAttempt = 0;
-    std::optional<std::string> InstallDate;  // "yyyy-MM-dd", UTC
+    std::optional<std::string> InstallDate;    // "yyyy-MM-dd", UTC
     std::optional<std::string> NetworkStatus;  // "Wifi" or "Data"
     int32_t TotalSessions = 0;
     std::optional<std::string> FirstAppVersion;

@@ -54,7 +54,8 @@ RemoteConfigValue FromText(RemoteConfigValueSource source, std::string text) {
 RemoteConfigValue FromJson(const nlohmann::ordered_json& json) {
     constexpr auto REMOTE = RemoteConfigValueSource::Remote;
     switch (json.type()) {
-        case nlohmann::json::value_t::string: return FromText(REMOTE, json.get<std::string>());
+        case nlohmann::json::value_t::string:
+            return FromText(REMOTE, json.get<std::string>());
         case nlohmann::json::value_t::boolean: {
             const bool flag = json.get<bool>();
             return {REMOTE, flag ? "true" : "false", flag, flag ? 1 : 0, flag ? 1.0 : 0.0};
@@ -65,9 +66,12 @@ RemoteConfigValue FromJson(const nlohmann::ordered_json& json) {
             value.booleanValue = value.doubleValue != 0.0;
             return value;
         }
-        case nlohmann::json::value_t::number_float: return FromNumber(REMOTE, json.dump(), json.get<double>());
-        case nlohmann::json::value_t::null: return {REMOTE, "", false, 0, 0.0};
-        default: return {REMOTE, json.dump(), false, 0, 0.0};
+        case nlohmann::json::value_t::number_float:
+            return FromNumber(REMOTE, json.dump(), json.get<double>());
+        case nlohmann::json::value_t::null:
+            return {REMOTE, "", false, 0, 0.0};
+        default:
+            return {REMOTE, json.dump(), false, 0, 0.0};
     }
 }
 
@@ -109,7 +113,8 @@ ValueList ReadServerFile(const fs::path& file) {
 }
 
 const RemoteConfigValue* Find(const ValueList& values, const std::string& key) {
-    const auto found = std::find_if(values.begin(), values.end(), [&key](const auto& entry) { return entry.first == key; });
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
     return found == values.end() ? nullptr : &found->second;
 }
 

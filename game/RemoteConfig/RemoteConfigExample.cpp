@@ -10,10 +10,12 @@ void RemoteConfigExample::Start() { StartRoutine(FetchAndLog(), "Remote Config e
 engine::Task<void> RemoteConfigExample::FetchAndLog() {
     co_await _remoteConfig->FetchAndActivateAsync();
     using Keys = RemoteConfigKeys;
-    engine::Log::Info(fmt::format("Strike repeat value: {}", _remoteConfig->GetValue<int32_t>(Keys::STRIKE_REPEAT_VALUE, 2)));
+    engine::Log::Info(
+        fmt::format("Strike repeat value: {}", _remoteConfig->GetValue<int32_t>(Keys::STRIKE_REPEAT_VALUE, 2)));
     engine::Log::Info(fmt::format("Swipe distance tolerance: {}",
                                   _remoteConfig->GetValue<float>(Keys::SWIPE_DISTANCE_TOLERANCE, 700.0f)));
-    engine::Log::Info(fmt::format("Tolerance active: {}", _remoteConfig->GetValue<bool>(Keys::IS_TOLERANCE_ACTIVE, true)));
+    engine::Log::Info(
+        fmt::format("Tolerance active: {}", _remoteConfig->GetValue<bool>(Keys::IS_TOLERANCE_ACTIVE, true)));
     engine::Log::Info(
         fmt::format("Privacy policy: {}", _remoteConfig->GetValue<std::string>(Keys::PRIVACYPOLICY_URL, "")));
 

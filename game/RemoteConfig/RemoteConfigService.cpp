@@ -101,9 +101,8 @@ RemoteConfigEntries RemoteConfigService::GetAll() const {
 RemoteConfigData RemoteConfigService::GetRemoteConfigData() {
     RemoteConfigData data;
     const RemoteConfigData defaults = RemoteConfigData::GetDefaults();
-    ForEachField(data, defaults, [this](const char* key, auto& field, const auto& fallback) {
-        field = GetValue(key, fallback);
-    });
+    ForEachField(data, defaults,
+                 [this](const char* key, auto& field, const auto& fallback) { field = GetValue(key, fallback); });
     return data;
 }
 

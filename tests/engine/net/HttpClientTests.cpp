@@ -23,16 +23,15 @@ TEST_P(UrlParsing, SplitsAbsoluteAddressesAndRefusesTheRest) {
     EXPECT_EQ(url->path, GetParam().path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UrlParsing,
-                         ::testing::Values(UrlCase{"http://127.0.0.1:8080/batch", true, "http://127.0.0.1:8080", "/batch"},
-                                           UrlCase{"HTTPS://Example.org", true, "https://example.org:443", "/"},
-                                           UrlCase{"http://[::1]:9000?x=1", true, "http://[::1]:9000", "/?x=1"},
-                                           UrlCase{"ftp://example.org/", false, "", ""},
-                                           UrlCase{"http://user:secret@example.org/", false, "", ""},
-                                           UrlCase{"http://example.org:99999/", false, "", ""},
-                                           UrlCase{"http:///path", false, "", ""},
-                                           UrlCase{"http://exa mple.org/", false, "", ""},
-                                           UrlCase{"example.org/batch", false, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UrlParsing,
+    ::testing::Values(UrlCase{"http://127.0.0.1:8080/batch", true, "http://127.0.0.1:8080", "/batch"},
+                      UrlCase{"HTTPS://Example.org", true, "https://example.org:443", "/"},
+                      UrlCase{"http://[::1]:9000?x=1", true, "http://[::1]:9000", "/?x=1"},
+                      UrlCase{"ftp://example.org/", false, "", ""},
+                      UrlCase{"http://user:secret@example.org/", false, "", ""},
+                      UrlCase{"http://example.org:99999/", false, "", ""}, UrlCase{"http:///path", false, "", ""},
+                      UrlCase{"http://exa mple.org/", false, "", ""}, UrlCase{"example.org/batch", false, "", ""}));
 
 TEST(HttpClient, PlainHttpGoesOnlyToLoopbackAddresses) {
     for (const char* host : {"localhost", "127.0.0.1", "127.8.9.10", "::1"}) EXPECT_TRUE(IsLoopbackHost(host)) << host;
@@ -67,8 +66,8 @@ TEST(HttpClient, PostsTheBodyAndHeadersAndReturnsARedirectAsItIs) {
 }
 
 TEST(HttpClient, AClosedPortAnswersWithAnError) {
-    const HttpResponse response =
-        HttpPost(*ParseUrl("http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/"), {}, {});
+    const HttpResponse response = HttpPost(
+        *ParseUrl("http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/"), {}, {});
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());
 }

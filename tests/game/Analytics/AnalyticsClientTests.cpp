@@ -57,20 +57,15 @@ protected:
         return options;
     }
 
-    static fs::path TestFolder() {
-        return fs::temp_directory_path() /
-               fmt::format("ballgame-analytics-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
-    fs::path folder = TestFolder();
+    fs::path folder = TestFolder("ballgame-analytics");
     engine::ManualBackgroundExecutor executor;
 };
 
 TEST_F(AnalyticsClients, TheFirstBackEndWritesOneLinePerEventOffTheMainThread) {
     PrimaryAnalyticsFileClient primary(folder, executor, scheduler);
     primary.SetUserProperty("current_level_number", "3");
-    primary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")}, {"level_number", int64_t{3}},
-                                    {"duration", 0.5}});
+    primary.LogEvent("LevelStart",
+                     {{"level_id", std::string("0123456789")}, {"level_number", int64_t{3}}, {"duration", 0.5}});
     primary.SetUserProperty("current_level_number", "4");
     primary.SetUserProperty("account_id", "");
     primary.LogEvent("FTUE");
@@ -80,7 +75,8 @@ TEST_F(AnalyticsClients, TheFirstBackEndWritesOneLinePerEventOffTheMainThread) {
 
     const std::vector<Json> lines = ReadJsonLines(folder / "primary.jsonl");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(Keys(lines[0]), (std::vector<std::string>{"event", "parameters", "user_properties", "time", "app_instance_id"}));
+    EXPECT_EQ(Keys(lines[0]),
+              (std::vector<std::string>{"event", "parameters", "user_properties", "time", "app_instance_id"}));
     EXPECT_EQ(lines[0]["event"], "LevelStart");
     EXPECT_EQ(lines[0]["parameters"].dump(), R"({"level_id":"0123456789","level_number":3,"duration":0.5})");
     EXPECT_EQ(lines[0]["user_properties"].dump(), R"({"current_level_number":"3"})");
@@ -121,9 +117,9 @@ TEST_F(AnalyticsClients, TheSecondBackEndPostsBatchesWithTheKeyInItsHeaderAndNow
         secondary.Initialize(SecretText(API_KEY));
         secondary.SetUserProperty("current_level_number", int32_t{3});
         secondary.SetUserProperty("skins_owned", std::vector<std::string>{"Red"});
-        secondary.LogEvent("LevelStart",
-                           {{"level_number", int32_t{3}}, {"league_name", std::string("Bronze")}, {"margin", 0.05f},
-                            {"won", true}});
+        secondary.LogEvent(
+            "LevelStart",
+            {{"level_number", int32_t{3}}, {"league_name", std::string("Bronze")}, {"margin", 0.05f}, {"won", true}});
         ASSERT_TRUE(server.WaitForRequests(1));
     }
     std::vector<Json> events;
@@ -137,7 +133,8 @@ TEST_F(AnalyticsClients, TheSecondBackEndPostsBatchesWithTheKeyInItsHeaderAndNow
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["event_type"], "session_start") << "the client's own session event";
     EXPECT_EQ(events[1]["event_type"], "LevelStart");
-    EXPECT_EQ(events[1]["event_properties"].dump(), R"({"level_number":3,"league_name":"Bronze","margin":0.05,"won":true})");
+    EXPECT_EQ(events[1]["event_properties"].dump(),
+              R"({"level_number":3,"league_name":"Bronze","margin":0.05,"won":true})");
     EXPECT_EQ(events[1]["user_properties"].dump(), R"({"current_level_number":3,"skins_owned":["Red"]})");
     for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.message.find(API_KEY), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
@@ -243,13 +240,13 @@ TEST_P(SecondaryFallback, EventsGoToTheLocalFileInstead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SecondaryFallback,
-    ::testing::Values(FallbackCase{"NoEndpoint", "", nullptr},
-                      FallbackCase{"PlainHttpAway", "http://analytics.example.org/batch",
-                                   "plain http is only sent to a loopback address"},
-                      FallbackCase{"Credentials", "https://user:pw@analytics.example.org/", "an address with credentials"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SecondaryFallback,
+                         ::testing::Values(FallbackCase{"NoEndpoint", "", nullptr},
+                                           FallbackCase{"PlainHttpAway", "http://analytics.example.org/batch",
+                                                        "plain http is only sent to a loopback address"},
+                                           FallbackCase{"Credentials", "https://user:pw@analytics.example.org/",
+                                                        "an address with credentials"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsClients, TheKeyComesFromTheEnvironmentBeforeTheSettingsStore) {
     settings.SetString(SecondaryAnalyticsSettings::ENDPOINT_SETTING, "http://127.0.0.1:9/batch");

@@ -13,14 +13,34 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-const std::vector<std::string> CATALOGUE = {
-    "account_id",          "current_level_number", "current_league_number", "current_league_name",
-    "current_world_level", "app_version",          "total_level_attempt",   "install_date",
-    "network_status",      "total_sessions",       "first_app_version",     "is_end_game",
-    "nb_active_days",      "active_playtime",      "current_money_balance", "average_fps",
-    "skins_owned",         "balls_owned",          "boards_owned",          "equipped_skin",
-    "equipped_ball",       "equipped_board",       "nb_skins_owned",        "nb_balls_owned",
-    "nb_boards_owned",     "games_won",            "strike_thrown",         "perfect_score"};
+const std::vector<std::string> CATALOGUE = {"account_id",
+                                            "current_level_number",
+                                            "current_league_number",
+                                            "current_league_name",
+                                            "current_world_level",
+                                            "app_version",
+                                            "total_level_attempt",
+                                            "install_date",
+                                            "network_status",
+                                            "total_sessions",
+                                            "first_app_version",
+                                            "is_end_game",
+                                            "nb_active_days",
+                                            "active_playtime",
+                                            "current_money_balance",
+                                            "average_fps",
+                                            "skins_owned",
+                                            "balls_owned",
+                                            "boards_owned",
+                                            "equipped_skin",
+                                            "equipped_ball",
+                                            "equipped_board",
+                                            "nb_skins_owned",
+                                            "nb_balls_owned",
+                                            "nb_boards_owned",
+                                            "games_won",
+                                            "strike_thrown",
+                                            "perfect_score"};
 
 class UserProperties : public GateFixture {
 protected:
@@ -89,10 +109,9 @@ TEST_F(UserProperties, AllTwentyEightGoInCatalogueOrderAsTextsFirstAndTypedSecon
 TEST_F(UserProperties, PropertiesWithoutAValueWarnAndReachTheFirstBackEndEmpty) {
     cloud.answerAtOnce = DependencyStatus::Available;
     manager.SendUserProperties();
-    const std::vector<std::string> unset = {"account_id",   "current_league_name", "app_version",
-                                            "install_date", "network_status",      "first_app_version",
-                                            "skins_owned",  "balls_owned",         "boards_owned",
-                                            "equipped_skin", "equipped_ball",      "equipped_board"};
+    const std::vector<std::string> unset = {"account_id",     "current_league_name", "app_version",   "install_date",
+                                            "network_status", "first_app_version",   "skins_owned",   "balls_owned",
+                                            "boards_owned",   "equipped_skin",       "equipped_ball", "equipped_board"};
     std::vector<std::string> warnings;
     for (const std::string& key : unset) warnings.push_back("UserProperty: Unsupported parameter type for key " + key);
     EXPECT_EQ(log.Messages(engine::LogLevel::Warning), warnings);

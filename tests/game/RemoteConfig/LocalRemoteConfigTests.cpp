@@ -1,16 +1,9 @@
 #include "game/RemoteConfig/LocalRemoteConfigClient.h"
 #include "game/RemoteConfig/RemoteConfigKeys.h"
 #include "game/RemoteConfig/RemoteConfigService.h"
-#include "game/Services/CloudServicesGate.h"
-#include "tests/game/Services/ServiceFakes.h"
+#include "tests/game/Services/GateFixture.h"
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/tasks/ManualBackgroundExecutor.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/time/Time.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,18 +14,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // The service over the local client and its file in a folder of its own.
-class LocalRemoteConfig : public ::testing::Test {
+class LocalRemoteConfig : public GateFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
+        GateFixture::SetUp();
         fs::remove_all(folder);
         fs::create_directories(folder);
         cloud.answerAtOnce = DependencyStatus::Available;
-        service.Construct(gate, client);
+        service.Construct(Gate(), client);
     }
     void TearDown() override {
         fs::remove_all(folder);
-        engine::Log::SetStderrEnabled(true);
+        GateFixture::TearDown();
     }
 
     void WriteServer(const std::string& text) { std::ofstream(folder / "remote_config.json") << text; }
@@ -53,23 +46,10 @@ protected:
         RunUntilDone(init);
     }
 
-    static fs::path TestFolder() {
-        return fs::temp_directory_path() /
-               fmt::format("ballgame-remote-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
-    fs::path folder = TestFolder();
-    engine::Time time;
-    engine::Scheduler scheduler{time};
+    fs::path folder = TestFolder("ballgame-remote");
     engine::ManualBackgroundExecutor executor;
-    engine::Settings settings;
-    FakeCloudServicesClient cloud;
-    FakePushMessagingClient messaging;
-    FakeRuntimePermissions permissions;
-    CloudServicesGate gate{scheduler, settings, cloud, messaging, permissions};
     LocalRemoteConfigClient client{folder / "remote_config.json", executor, scheduler};
     RemoteConfigService service;
-    engine::LogCapture log;
 };
 
 TEST_F(LocalRemoteConfig, WithoutAServerFileTheDefaultsServe) {

@@ -1,14 +1,6 @@
 #include "game/RemoteConfig/IRemoteConfigClient.h"
 #include "game/RemoteConfig/RemoteConfigService.h"
-#include "game/Services/CloudServicesGate.h"
-#include "tests/game/Services/ServiceFakes.h"
-
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/time/Time.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/Services/GateFixture.h"
 
 #include <map>
 
@@ -53,30 +45,21 @@ public:
     std::string defaultsFailure;  // non-empty: registering the defaults fails with it
 };
 
-class RemoteConfigReads : public ::testing::Test {
+class RemoteConfigReads : public GateFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
+        GateFixture::SetUp();
         cloud.answerAtOnce = DependencyStatus::Available;
-        service.Construct(gate, client);
+        service.Construct(Gate(), client);
     }
-    void TearDown() override { engine::Log::SetStderrEnabled(true); }
 
     void Initialize() {
         ASSERT_TRUE(service.InitializeAsync().IsDone());
         log.Clear();
     }
 
-    engine::Time time;
-    engine::Scheduler scheduler{time};
-    engine::Settings settings;
-    FakeCloudServicesClient cloud;
-    FakePushMessagingClient messaging;
-    FakeRuntimePermissions permissions;
-    CloudServicesGate gate{scheduler, settings, cloud, messaging, permissions};
     FakeRemoteConfigClient client;
     RemoteConfigService service;
-    engine::LogCapture log;
 };
 
 enum class ReadAs { Text, Bool, Int32, Int64, Float, Double, Record };
@@ -85,19 +68,25 @@ struct ReadCase {
     const char* name;
     ReadAs readAs;
     RemoteConfigValue value;
-    std::string expected;                // the value read, as text
+    std::string expected;                  // the value read, as text
     std::vector<std::string> logPrefixes;  // every line logged, each starting so
 };
 
 // Reads "key" as the case's type, with a default that no case's value has.
 std::string Read(IRemoteConfigService& service, ReadAs readAs) {
     switch (readAs) {
-        case ReadAs::Text: return service.GetValue<std::string>("key", "fallback");
-        case ReadAs::Bool: return service.GetValue<bool>("key", false) ? "true" : "false";
-        case ReadAs::Int32: return fmt::format("{}", service.GetValue<int32_t>("key", -7));
-        case ReadAs::Int64: return fmt::format("{}", service.GetValue<int64_t>("key", -7));
-        case ReadAs::Float: return fmt::format("{}", service.GetValue<float>("key", -7.5f));
-        case ReadAs::Double: return fmt::format("{}", service.GetValue<double>("key", -7.5));
+        case ReadAs::Text:
+            return service.GetValue<std::string>("key", "fallback");
+        case ReadAs::Bool:
+            return service.GetValue<bool>("key", false) ? "true" : "false";
+        case ReadAs::Int32:
+            return fmt::format("{}", service.GetValue<int32_t>("key", -7));
+        case ReadAs::Int64:
+            return fmt::format("{}", service.GetValue<int64_t>("key", -7));
+        case ReadAs::Float:
+            return fmt::format("{}", service.GetValue<float>("key", -7.5f));
+        case ReadAs::Double:
+            return fmt::format("{}", service.GetValue<double>("key", -7.5));
         case ReadAs::Record: {
             const ConfigRecord record = service.GetValue<ConfigRecord>("key", ConfigRecord{"fallback", -7});
             return fmt::format("{}/{}", record.name, record.count);
@@ -136,20 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BoolEmptyIsTheClientsView", ReadAs::Bool, Remote("", true), "true", {}},
         ReadCase{"IntParsesItsText", ReadAs::Int32, Remote(" +42 ", false, 0), "42", {}},
         ReadCase{"IntFromAFractionTakesThe64BitView", ReadAs::Int32, Remote("3.5", true, 3, 3.5), "3", {}},
-        ReadCase{"IntBeyond32BitsIsAnError", ReadAs::Int32, Remote("9999999999", true, 9999999999), "-7",
+        ReadCase{"IntBeyond32BitsIsAnError",
+                 ReadAs::Int32,
+                 Remote("9999999999", true, 9999999999),
+                 "-7",
                  {"Error getting value for key key: 9999999999 is outside the range of a 32-bit integer"}},
         ReadCase{"LongBeyond32Bits", ReadAs::Int64, Remote("9999999999", true, 9999999999), "9999999999", {}},
         ReadCase{"FloatParsesItsText", ReadAs::Float, Remote("28.4"), "28.4", {}},
         ReadCase{"FloatFromOtherTextTakesTheDoubleView", ReadAs::Float, Remote("about", true, 1, 1.5), "1.5", {}},
         ReadCase{"FloatNotANumberIsRejected", ReadAs::Float, Remote("NaN"), "-7.5", {NO_CONVERSION + "float"}},
-        ReadCase{"FloatOutOfRangeIsRejected", ReadAs::Float, Remote("1e39", true, 0, 1e39), "-7.5",
+        ReadCase{"FloatOutOfRangeIsRejected",
+                 ReadAs::Float,
+                 Remote("1e39", true, 0, 1e39),
+                 "-7.5",
                  {NO_CONVERSION + "float"}},
         ReadCase{"DoubleParsesItsText", ReadAs::Double, Remote("0.1"), "0.1", {}},
         ReadCase{"DoubleInfinityIsRejected", ReadAs::Double, Remote("inf"), "-7.5", {NO_CONVERSION + "double"}},
         ReadCase{"RecordFromJson", ReadAs::Record, Remote(R"({"name": "box", "count": 2})"), "box/2", {}},
-        ReadCase{"RecordFromEmptyText", ReadAs::Record, Remote(""), "fallback/-7",
+        ReadCase{"RecordFromEmptyText",
+                 ReadAs::Record,
+                 Remote(""),
+                 "fallback/-7",
                  {NO_CONVERSION + "game::test::ConfigRecord"}},
-        ReadCase{"RecordFromMalformedJson", ReadAs::Record, Remote("{box"), "fallback/-7",
+        ReadCase{"RecordFromMalformedJson",
+                 ReadAs::Record,
+                 Remote("{box"),
+                 "fallback/-7",
                  {"Cannot convert Remote Config JSON for key: ", NO_CONVERSION + "game::test::ConfigRecord"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -167,7 +168,8 @@ TEST_F(RemoteConfigReads, InitialisationRegistersTheSixteenDefaultsInOrderWithAn
     Initialize();
     EXPECT_EQ(client.settings.minimumFetchInterval, std::chrono::hours(1));
     ASSERT_EQ(client.defaults.size(), 16u);
-    EXPECT_EQ(client.defaults.front(), (std::pair<std::string, RemoteConfigDefault>("is_swipeanglecontrol_active", false)));
+    EXPECT_EQ(client.defaults.front(),
+              (std::pair<std::string, RemoteConfigDefault>("is_swipeanglecontrol_active", false)));
     EXPECT_EQ(client.defaults[9], (std::pair<std::string, RemoteConfigDefault>("ads_time", 28.4f)));
     EXPECT_EQ(client.defaults.back().first, "tos_url");
     EXPECT_TRUE(service.HasKey("ads_time")) << "a key with only a registered default";
@@ -181,10 +183,8 @@ TEST_F(RemoteConfigReads, GetAllSkipsStaticValuesAndTakesTheFirstNonEmptyView) {
                      {"c_long", Remote("", true, 4, 0.0)},
                      {"d_bool", Remote("", true)},
                      {"e_static", RemoteConfigValue{}}};
-    const RemoteConfigEntries expected = {{"a_text", std::string("on")},
-                                          {"b_double", 2.5},
-                                          {"c_long", int64_t{4}},
-                                          {"d_bool", true}};
+    const RemoteConfigEntries expected = {
+        {"a_text", std::string("on")}, {"b_double", 2.5}, {"c_long", int64_t{4}}, {"d_bool", true}};
     EXPECT_EQ(service.GetAll(), expected);
 }
 

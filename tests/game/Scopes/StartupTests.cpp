@@ -70,9 +70,7 @@ struct GateClients {
 class RecordingGate : private GateClients, public CloudServicesGate {
 public:
     RecordingGate(Journal& journal, engine::SceneManager& scenes, engine::Scheduler& scheduler)
-        : CloudServicesGate(scheduler, settings, cloud, messaging, permissions),
-          _journal(&journal),
-          _scenes(&scenes) {}
+        : CloudServicesGate(scheduler, settings, cloud, messaging, permissions), _journal(&journal), _scenes(&scenes) {}
     engine::Task<bool> RequestNotificationPermissionAsync() override {
         _journal->push_back(_scenes->HasPendingLoads() ? "notification(while loading)" : "notification");
         co_return false;

@@ -72,7 +72,8 @@ TEST_F(GateTest, ACheckThatNeverAnswersEndsAtTheTimeOutAsNotAvailable) {
     Frame(0.3);
     EXPECT_FALSE(Gate().IsConnecting()) << "the in-progress mark is cleared";
     EXPECT_EQ(ran, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not resolve the cloud services dependencies: no answer within 1 s"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Could not resolve the cloud services dependencies: no answer within 1 s"));
 
     cloud.answerAtOnce = DependencyStatus::Available;
     Gate().DoAction([&] { ++ran; });
@@ -145,10 +146,9 @@ TEST_F(GateTest, TokenAndTopicsNeedTheServicesAndReportTheClientsFailures) {
     EXPECT_EQ(Gate().GetTokenAsync().Result(), "");
     EXPECT_FALSE(Gate().SubscribeToTopicAsync("news").Result());
     EXPECT_FALSE(Gate().UnsubscribeFromTopicAsync("sale").Result());
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-              (Journal{"Failed to get the messaging token: no connection",
-                       "Failed to subscribe to topic news: no connection",
-                       "Failed to unsubscribe from topic sale: no connection"}));
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error), (Journal{"Failed to get the messaging token: no connection",
+                                                              "Failed to subscribe to topic news: no connection",
+                                                              "Failed to unsubscribe from topic sale: no connection"}));
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace game::test {
 
@@ -25,6 +28,12 @@ protected:
         if (!_gate) _gate = std::make_unique<CloudServicesGate>(scheduler, settings, cloud, messaging, permissions);
         return *_gate;
     }
+    // A temporary folder named after the running test.
+    static std::filesystem::path TestFolder(std::string_view prefix) {
+        return std::filesystem::temp_directory_path() /
+               (std::string(prefix) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
     // The next launch: a new gate over the same settings store.
     void Relaunch() { _gate.reset(); }
 

@@ -103,7 +103,8 @@ TEST_P(DesktopPermissions, AnswerFromTheSettingsAtTheNextFrame) {
     auto denied = [&](const std::string& name) { outcomes.push_back("denied " + name); };
     auto never = [&](const std::string& name) { outcomes.push_back("denied, don't ask again " + name); };
     using Callback = PermissionCallbacks::Callback;
-    platform.RequestUserPermission(PERMISSION, {Callback::Bind(granted), Callback::Bind(denied), Callback::Bind(never)});
+    platform.RequestUserPermission(PERMISSION,
+                                   {Callback::Bind(granted), Callback::Bind(denied), Callback::Bind(never)});
     EXPECT_TRUE(outcomes.empty());
     time.Advance(0.016);
     scheduler.Tick();

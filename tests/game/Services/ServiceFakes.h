@@ -26,9 +26,7 @@ public:
 
     size_t PendingCount() const { return _pending.size(); }
     void Answer(DependencyStatus status) { Next().SetResult(status); }
-    void Fail(const std::string& message) {
-        Next().SetException(std::make_exception_ptr(std::runtime_error(message)));
-    }
+    void Fail(const std::string& message) { Next().SetException(std::make_exception_ptr(std::runtime_error(message))); }
 
     std::optional<DependencyStatus> answerAtOnce;
     int checkCount = 0;
