@@ -9,6 +9,7 @@ PACKAGES=(
   libbullet-dev
   libsdl2-dev libepoxy-dev libimgui-dev libstb-dev fonts-dejavu-core
   libboost-dev
+  libcpp-httplib-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
 )
 

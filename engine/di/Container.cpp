@@ -18,6 +18,10 @@ Scope::Scope(std::string name, Scope* parent, std::vector<std::unique_ptr<Regist
 }
 
 Scope::~Scope() {
+    // A created instance is held by its registration too: drop those references first, so that
+    // the creation list alone decides the order (a dependency outlives what was built on it).
+    for (auto& registration : _registrations)
+        if (registration->create) registration->instance.reset();
     while (!_creationOrder.empty()) _creationOrder.pop_back();
 }
 

@@ -7,7 +7,6 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
-#include "game/Services/CloudServicesGate.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformInfo.h"
@@ -25,8 +24,7 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
       _paths{options.dataDirectory},
       _settings(std::make_unique<engine::Settings>(options.dataDirectory / "settings.json")),
       _random(std::make_unique<engine::Random>(options.seed)),
-      _platformInfo(std::make_unique<engine::PlatformInfo>()),
-      _cloudServicesGate(std::make_unique<CloudServicesGate>()) {
+      _platformInfo(std::make_unique<engine::PlatformInfo>()) {
     engine::di::ScopeBuilder builder("Engine");
     builder.RegisterInstance(engine.GetTime());
     builder.RegisterInstance(engine.GetScheduler());
@@ -36,7 +34,6 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(*_settings);
     builder.RegisterInstance(*_random);
     builder.RegisterInstance(*_platformInfo);
-    builder.RegisterInstance(*_cloudServicesGate);
     builder.RegisterInstance(_paths);
     _engineScope = builder.Build();
     AddIngameDataAssets(_dataAssets, *IngameContent::Shared());

@@ -22,8 +22,6 @@ namespace game {
 
 struct ScoreArgs;
 
-class CloudServicesGate;
-
 struct GameOptions {
     std::filesystem::path dataDirectory;
     uint64_t seed = 0;
@@ -54,7 +52,6 @@ private:
     std::unique_ptr<engine::Settings> _settings;
     std::unique_ptr<engine::Random> _random;
     std::unique_ptr<engine::PlatformInfo> _platformInfo;
-    std::unique_ptr<CloudServicesGate> _cloudServicesGate;
     DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
     engine::Subscription _stateChange;  // the root scope's flow and bus, once started

@@ -1,5 +1,8 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Analytics/FpsTracker.h"
+#include "game/Analytics/UserPropertiesManager.h"
+#include "game/IngameUtils/ConnectionNotice.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
@@ -46,6 +49,10 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     league.AddComponent<RankSystem>();
     league.AddComponent<RankDataManager>();
     league.AddComponent<RankDataLeagueTypeMapper>();
+    engine::GameObject& liveServices = scene.CreateObject("LiveServices");
+    liveServices.AddComponent<UserPropertiesManager>();
+    liveServices.AddComponent<FpsTracker>();
+    BuildConnectionNotice(scene);
     scene.CreateObject("Bootstrap")
         .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()),
                                  engine::Handle<engine::Slider>(&progressBar));

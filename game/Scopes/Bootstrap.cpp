@@ -3,9 +3,9 @@
 #include "game/FreeTicketReward/DailyRewardService.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
-#include "game/Services/IRemoteConfigService.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Scheduler.h"

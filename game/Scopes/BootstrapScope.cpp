@@ -1,5 +1,6 @@
 #include "game/Scopes/BootstrapScope.h"
 
+#include "game/Analytics/UserPropertiesManager.h"
 #include "game/Event/EventAggregator.h"
 #include "game/Event/Generated/BaseEventRegisterer.h"
 #include "game/FSM/GameFlow.h"
@@ -12,10 +13,11 @@
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/MonetizationService.h"
 #include "game/Query/QueryService.h"
+#include "game/RemoteConfig/RemoteConfigService.h"
 #include "game/Save/JsonSaveSystem.h"
 #include "game/Scopes/GameDataPaths.h"
+#include "game/Scopes/LiveServicesRegistration.h"
 #include "game/Scopes/SceneLoader.h"
-#include "game/Services/RemoteConfigService.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -73,6 +75,7 @@ void BootstrapScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&
     builder.RegisterInstance(SceneComponent<RankSystem>(scene));
     builder.RegisterInstance(SceneComponent<RankDataManager>(scene));
     builder.RegisterInstance(SceneComponent<RankDataLeagueTypeMapper>(scene));
+    RegisterLiveServices(builder, SceneComponent<UserPropertiesManager>(scene));
 }
 
 }  // namespace game

@@ -73,6 +73,22 @@ public:
     void Construct(CycleB&) {}
 };
 
+// Records its destruction; the dependent one uses its dependency while being destroyed.
+class Dependency {
+public:
+    ~Dependency() { g_events->push_back("~Dependency"); }
+    bool alive = true;
+};
+
+class Dependent {
+public:
+    void Construct(Dependency& dependency) { _dependency = &dependency; }
+    ~Dependent() { g_events->push_back(_dependency->alive ? "~Dependent" : "~Dependent after its dependency"); }
+
+private:
+    Dependency* _dependency = nullptr;
+};
+
 class ContainerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +98,17 @@ protected:
     void TearDown() override { g_events = nullptr; }
     std::vector<std::string> events;
 };
+
+TEST_F(ContainerTest, SingletonsAreReleasedInReverseCreationOrder) {
+    ScopeBuilder builder("Root");
+    builder.Register<Dependency>();  // registered first, created first by the dependent
+    builder.Register<Dependent>();
+    {
+        std::unique_ptr<Scope> scope = builder.Build();
+        scope->Resolve<Dependent>();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"~Dependent", "~Dependency"}));
+}
 
 TEST_F(ContainerTest, SingletonIsCreatedLazilyOnceAndResolvesOnlyAsExposedTypes) {
     ScopeBuilder builder("root");

@@ -3,11 +3,13 @@
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
-#include "game/Services/IRemoteConfigService.h"
+#include "tests/game/Services/ServiceFakes.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -43,9 +45,32 @@ private:
     engine::CompletionSource<void> _done;
 };
 
-class RecordingGate : public CloudServicesGate {
+// The remote configuration's other operations, which start-up does not use.
+class HeldRemoteConfig final : public HeldService<IRemoteConfigService> {
 public:
-    RecordingGate(Journal& journal, engine::SceneManager& scenes) : _journal(&journal), _scenes(&scenes) {}
+    using HeldService::HeldService;
+    bool HasKey(const std::string&) const override { return false; }
+    engine::Task<void> FetchAndActivateAsync() override { co_return; }
+    RemoteConfigEntries GetAll() const override { return {}; }
+    RemoteConfigData GetRemoteConfigData() override { return RemoteConfigData::GetDefaults(); }
+    bool IsInitialized() const override { return false; }
+
+protected:
+    RemoteConfigValue ReadValue(const std::string&) const override { return {}; }
+};
+
+// Built before the gate that uses them.
+struct GateClients {
+    engine::Settings settings;
+    test::FakeCloudServicesClient cloud;
+    test::FakePushMessagingClient messaging;
+    test::FakeRuntimePermissions permissions;
+};
+
+class RecordingGate : private GateClients, public CloudServicesGate {
+public:
+    RecordingGate(Journal& journal, engine::SceneManager& scenes, engine::Scheduler& scheduler)
+        : CloudServicesGate(scheduler, settings, cloud, messaging, permissions), _journal(&journal), _scenes(&scenes) {}
     engine::Task<bool> RequestNotificationPermissionAsync() override {
         _journal->push_back(_scenes->HasPendingLoads() ? "notification(while loading)" : "notification");
         co_return false;
@@ -170,10 +195,10 @@ protected:
     GameFlow flow;
     MigrationHandler migration;
     InventoryService inventory;
-    HeldService<IRemoteConfigService> remoteConfig{journal, "remote"};
+    HeldRemoteConfig remoteConfig{journal, "remote"};
     HeldService<IMonetizationService> monetization{journal, "ads"};
     RecordingDailyReward dailyReward{journal, scenes, time};
-    RecordingGate gate{journal, scenes};
+    RecordingGate gate{journal, scenes, scheduler};
     engine::GameObject* loadingScreen = nullptr;
     engine::Slider* progressBar = nullptr;
     std::vector<float> progressReports;

@@ -1,0 +1,105 @@
+// Main-thread cost of one analytics event's sends: the user properties to both back-ends, then
+// the event to both. The file and network work happens on other threads and is not counted
+// (Google Benchmark's CPU time is the calling thread's).
+#include "game/Analytics/PrimaryAnalyticsFileClient.h"
+#include "game/Analytics/SecondaryAnalyticsHttpClient.h"
+#include "game/Analytics/SecretText.h"
+#include "game/Analytics/UserPropertiesManager.h"
+#include "game/Services/CloudServicesGate.h"
+#include "game/Services/DesktopRuntimePermissions.h"
+#include "game/Services/LocalCloudServicesClient.h"
+#include "game/Services/LocalPushMessagingClient.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tasks/ThreadBackgroundExecutor.h"
+#include "engine/time/Time.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every property set, as after the session start, so that no warning is logged.
+void FillProperties(game::UserPropertiesManager& properties) {
+    properties.AccountId = "5f2c0e1a9b7d4c3e8a6f1b2d3c4e5f60";
+    properties.CurrentLevelNumber = properties.GamesWon = 12;
+    properties.CurrentLeagueNumber = 2;
+    properties.CurrentLeagueName = "Silver";
+    properties.CurrentWorldLevel = 2;
+    properties.AppVersion = properties.FirstAppVersion = "0.1.0";
+    properties.TotalLevelAttempt = 20;
+    properties.InstallDate = "2024-03-01";
+    properties.NetworkStatus = "Wifi";
+    properties.TotalSessions = 4;
+    properties.NbActiveDays = 3;
+    properties.ActivePlaytime = 41;
+    properties.CurrentMoneyBalance = 350;
+    properties.AverageFps = 60.0f;
+    properties.SkinsOwned = std::vector<std::string>{"Default", "Pirate"};
+    properties.BallsOwned = std::vector<std::string>{"Classic", "Fire", "Ice"};
+    properties.BoardsOwned = std::vector<std::string>{"default"};
+    properties.EquippedSkin = "Pirate";
+    properties.EquippedBall = "Fire";
+    properties.EquippedBoard = "default";
+    properties.NumberSkinsOwned = 2;
+    properties.NumberBallsOwned = 3;
+    properties.NumberBoardsOwned = 1;
+    properties.StrikeThrown = 7;
+    properties.PerfectScore = 1;
+}
+
+// changing: one property changes before every event, as the frame rate does.
+void SendPropertiesAndOneEvent(benchmark::State& state, bool changing) {
+    engine::Log::SetStderrEnabled(false);
+    const fs::path folder = fs::temp_directory_path() / "ballgame-analytics-bench";
+    fs::remove_all(folder);
+    {
+        engine::Time time;
+        engine::Scheduler scheduler(time);
+        engine::Settings settings;
+        engine::ThreadBackgroundExecutor executor;
+        game::LocalCloudServicesClient cloud(settings);
+        game::LocalPushMessagingClient messaging;
+        game::DesktopRuntimePermissions permissions(settings, scheduler);
+        game::CloudServicesGate gate(scheduler, settings, cloud, messaging, permissions);
+        gate.DoAction([] {});  // the readiness check, once
+        game::PrimaryAnalyticsFileClient primary(folder, executor, scheduler);
+        game::SecondaryAnalyticsHttpClient::Options options;
+        options.fallbackFile = folder / "secondary.jsonl";
+        game::SecondaryAnalyticsHttpClient secondary(options);
+        secondary.Initialize(game::SecretText());
+        game::UserPropertiesManager properties;
+        properties.Construct(properties, gate, primary, secondary);
+        FillProperties(properties);
+
+        int frame = 0;
+        for (auto _ : state) {
+            if (changing) properties.AverageFps = 55.0f + static_cast<float>(++frame % 10);
+            properties.SendUserProperties();
+            primary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")},
+                                            {"level_number", int64_t{12}},
+                                            {"league_name", std::string("Silver")}});
+            secondary.LogEvent("LevelStart", {{"level_id", std::string("0123456789")},
+                                              {"level_number", int32_t{12}},
+                                              {"league_name", std::string("Silver")}});
+        }
+    }
+    fs::remove_all(folder);
+    engine::Log::SetStderrEnabled(true);
+}
+
+void BM_AnalyticsSendUserPropertiesAndOneEvent(benchmark::State& state) { SendPropertiesAndOneEvent(state, false); }
+void BM_AnalyticsSendChangedUserPropertiesAndOneEvent(benchmark::State& state) {
+    SendPropertiesAndOneEvent(state, true);
+}
+
+// Bounded: every event is a line of each file.
+BENCHMARK(BM_AnalyticsSendUserPropertiesAndOneEvent)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyticsSendChangedUserPropertiesAndOneEvent)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
