@@ -1,10 +1,10 @@
 #include "game/AI/AIGenerator.h"
 
 #include "game/AI/AI.h"
-#include "game/Scopes/TemplateFactory.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/TemplateFactory.h"
 
 #include <fmt/format.h>
 

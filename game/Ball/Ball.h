@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Ball/IBall.h"
 #include "game/Core/HandlerList.h"
+#include "game/MatchContracts/IBall.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

@@ -1,6 +1,6 @@
 #include "game/Competitor/Competitor.h"
 
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"

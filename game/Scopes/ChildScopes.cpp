@@ -6,11 +6,11 @@
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
-#include "game/Scopes/TemplateFactory.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 
 namespace game {
 void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/FSM/StateHooks.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Score/ScoreComparer.h"
 
 #include "engine/scene/Component.h"

@@ -15,12 +15,12 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/PlayerInitializer.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/Player.h"
 #include "game/Save/SaveSerializer.h"
 #include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
-#include "game/Score/IScoreManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"

@@ -7,11 +7,11 @@
 #include "game/Event/EventAggregator.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Matchmaking/SearchScreen.h"
-#include "game/Scopes/TemplateFactory.h"
-#include "game/Score/IScoreManager.h"
 
 #include "engine/platform/Random.h"
+#include "engine/scene/TemplateFactory.h"
 #include "engine/ui/Text.h"
 
 #include <array>

@@ -18,7 +18,6 @@
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
 #include "game/Query/QueryService.h"
-#include "game/Scopes/TemplateFactory.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -30,6 +29,7 @@
 #include "engine/render/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 
 #include <glm/vec2.hpp>
 
