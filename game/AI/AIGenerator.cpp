@@ -10,7 +10,7 @@
 
 namespace game {
 
-void AIGenerator::Construct(TemplateFactory& templateFactory, engine::Random& random) {
+void AIGenerator::Construct(engine::TemplateFactory& templateFactory, engine::Random& random) {
     _templateFactory = &templateFactory;
     _random = &random;
 }

@@ -22,8 +22,9 @@ void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scen
     if (_components.forceReferenceManager) builder.RegisterInstance(*_components.forceReferenceManager).AsSelf();
     if (_components.inventoryItems) builder.RegisterInstance(*_components.inventoryItems).AsSelf();
     builder
-        .RegisterFactory<TemplateFactory>(
-            [&scene](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+        .RegisterFactory<engine::TemplateFactory>([&scene](engine::di::Resolver& resolver) {
+            return std::make_unique<engine::TemplateFactory>(resolver, scene);
+        })
         .AsSelf();
 }
 

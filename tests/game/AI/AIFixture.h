@@ -97,8 +97,9 @@ public:
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
         if (forces) builder.RegisterInstance(*forces).AsSelf();
         builder
-            .RegisterFactory<TemplateFactory>(
-                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+                return std::make_unique<engine::TemplateFactory>(resolver, scene);
+            })
             .AsSelf();
         scope = builder.Build();
         if (beforeActivation) beforeActivation(*this);

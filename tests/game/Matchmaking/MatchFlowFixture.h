@@ -54,8 +54,9 @@ protected:
         builder.RegisterInstance(inventory);
         builder.RegisterInstance(random);
         builder.RegisterInstance(rankSystem);
-        builder.RegisterFactory<TemplateFactory>(
-            [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); });
+        builder.RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+            return std::make_unique<engine::TemplateFactory>(resolver, scene);
+        });
     }
 
     // The opponents made so far that are still alive.

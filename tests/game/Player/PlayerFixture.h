@@ -93,8 +93,9 @@ public:
         builder.RegisterInstance(flow).AsSelf();
         builder.RegisterInstance(matchReferee).AsSelf();
         builder
-            .RegisterFactory<TemplateFactory>(
-                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+                return std::make_unique<engine::TemplateFactory>(resolver, scene);
+            })
             .AsSelf();
         scope = builder.Build();
         engine.GetWorld().ActivateScene(scene, &scope->GetResolver());
