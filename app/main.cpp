@@ -1,6 +1,6 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "game/Scenes/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include "engine/desktop/WindowLoop.h"
 #include "engine/input/Input.h"

@@ -2,8 +2,8 @@
 // one frame during a match (physics and all game code) and whole levels per second.
 
 #include "app/AutoPlayer.h"
+#include "app/GameApplication.h"
 #include "game/FSM/GameFlow.h"
-#include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
 
 #include "engine/input/Input.h"

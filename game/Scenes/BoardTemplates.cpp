@@ -8,7 +8,7 @@
 #include "game/Area/RingAreaColllisionChecker.h"
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Data/BoardsSO.h"
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"

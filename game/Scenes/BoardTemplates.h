@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Content/BoardLayout.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include "engine/scene/Prefab.h"
 

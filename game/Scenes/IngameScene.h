@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/ForceReferenceData.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Content/BoardLayout.h"
+#include "game/Content/ForceReferenceData.h"
+#include "game/Geometry/IngameTuning.h"
 #include "game/Scopes/ChildScopes.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 // Whole levels in the real scenes, played through the pointer by the autoplayer.
 
 #include "app/AutoPlayer.h"
+#include "app/GameApplication.h"
 #include "game/AI/AI.h"
 #include "game/AI/AIInitializer.h"
 #include "game/Area/BallArea.h"
@@ -18,7 +19,6 @@
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/Player.h"
 #include "game/Save/SaveSerializer.h"
-#include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
 

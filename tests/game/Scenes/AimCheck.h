@@ -2,8 +2,8 @@
 
 #include "ThrowRig.h"
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/ForceReferenceData.h"
+#include "game/Content/BoardLayout.h"
+#include "game/Content/ForceReferenceData.h"
 
 #include <glm/vec2.hpp>
 

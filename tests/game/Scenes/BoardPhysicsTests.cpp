@@ -2,9 +2,9 @@
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
+#include "game/Content/BoardLayout.h"
+#include "game/Content/ForceReferenceData.h"
 #include "game/Scenes/AssetPaths.h"
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/ForceReferenceData.h"
 
 #include <gtest/gtest.h>
 

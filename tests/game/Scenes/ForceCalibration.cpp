@@ -10,8 +10,8 @@
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
+#include "game/Content/BoardLayout.h"
 #include "game/Scenes/AssetPaths.h"
-#include "game/Scenes/BoardLayout.h"
 
 #include <fmt/format.h>
 

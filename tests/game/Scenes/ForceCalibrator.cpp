@@ -2,7 +2,7 @@
 
 #include "ThrowRig.h"
 
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>

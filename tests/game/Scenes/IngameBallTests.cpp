@@ -6,11 +6,11 @@
 #include "game/Area/BallPoint.h"
 #include "game/Ball/Ball.h"
 #include "game/Board/BoardScorePointsContainer.h"
+#include "game/Geometry/LaneGeometry.h"
 #include "game/Scenes/AssetPaths.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/LaneContent.h"
-#include "game/Scenes/LaneGeometry.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scenes/BoardGeometry.h"
-#include "game/Scenes/IngameTuning.h"
-#include "game/Scenes/LaneGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
+#include "game/Geometry/IngameTuning.h"
+#include "game/Geometry/LaneGeometry.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/Scenes/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include "game/Competitor/Competitor.h"
 #include "game/Event/IEventAggregator.h"

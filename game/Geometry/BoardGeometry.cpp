@@ -1,6 +1,6 @@
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
-#include "game/Scenes/SceneColors.h"
+#include "game/Geometry/SceneColors.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"

@@ -1,4 +1,4 @@
-#include "game/Scenes/IngameTuning.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

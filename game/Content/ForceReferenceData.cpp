@@ -1,4 +1,4 @@
-#include "game/Scenes/ForceReferenceData.h"
+#include "game/Content/ForceReferenceData.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/BoardSurface.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Content/BoardLayout.h"
+#include "game/Geometry/BoardSurface.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/Scenes/BoardLayout.h"
+#include "game/Content/BoardLayout.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
