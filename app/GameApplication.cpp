@@ -1,11 +1,14 @@
 #include "app/GameApplication.h"
 
 #include "game/Competitor/Competitor.h"
+#include "game/Data/BoardsSO.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/Scenes/BallTemplates.h"
+#include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/CloudServicesGate.h"
 
@@ -18,15 +21,16 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace app {
 
 GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     : _engine(&engine),
+      _content(game::GameContent::Load(options.assetsDirectory, game::MakeBoardTemplate)),
       _paths{options.dataDirectory},
       _settings(std::make_unique<engine::Settings>(options.dataDirectory / "settings.json")),
       _random(std::make_unique<engine::Random>(options.seed)),
       _platformInfo(std::make_unique<engine::PlatformInfo>()),
-      _cloudServicesGate(std::make_unique<CloudServicesGate>()) {
+      _cloudServicesGate(std::make_unique<game::CloudServicesGate>()) {
     engine::di::ScopeBuilder builder("Engine");
     builder.RegisterInstance(engine.GetTime());
     builder.RegisterInstance(engine.GetScheduler());
@@ -39,34 +43,36 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(*_cloudServicesGate);
     builder.RegisterInstance(_paths);
     _engineScope = builder.Build();
-    AddIngameDataAssets(_dataAssets, *IngameContent::Shared());
-    RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets);
+    _dataAssets.Add(_content.boards);
+    _dataAssets.Add(game::MakeInventoryItems(_content.tuning));
+    game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 
 GameApplication::~GameApplication() {
     if (_gameFlow)
         _gameFlow->Fsm().OnStateChanged.Remove(
-            Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
-    if (_eventAggregator) _eventAggregator->Unsubscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
+            game::Delegate<void(game::GameStateType, game::GameStateType)>::Bind<&GameApplication::LogStateChange>(
+                *this));
+    if (_eventAggregator) _eventAggregator->Unsubscribe<game::AnySourceScoredEvent, &GameApplication::LogResult>(*this);
 }
 
 void GameApplication::Start() {
-    engine::Scene& first = _engine->GetSceneManager().LoadScene(FIRST_SCENE);
-    _gameFlow = &first.GetScope()->Resolve<GameFlow>();
+    engine::Scene& first = _engine->GetSceneManager().LoadScene(game::FIRST_SCENE);
+    _gameFlow = &first.GetScope()->Resolve<game::GameFlow>();
     _gameFlow->Fsm().OnStateChanged.Add(
-        Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
-    _eventAggregator = &first.GetScope()->Resolve<IEventAggregator>();
-    _eventAggregator->Subscribe<AnySourceScoredEvent, &GameApplication::LogResult>(*this);
+        game::Delegate<void(game::GameStateType, game::GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
+    _eventAggregator = &first.GetScope()->Resolve<game::IEventAggregator>();
+    _eventAggregator->Subscribe<game::AnySourceScoredEvent, &GameApplication::LogResult>(*this);
 }
 
-void GameApplication::LogResult(const ScoreArgs& result) {
-    const auto* competitor = dynamic_cast<const Competitor*>(result.Source);
+void GameApplication::LogResult(const game::ScoreArgs& result) {
+    const auto* competitor = dynamic_cast<const game::Competitor*>(result.Source);
     const std::string name = !competitor ? "?" : competitor->IsPlayer() ? "You" : competitor->CompetitorName;
     engine::Log::Info(fmt::format("{} scored {}{}", name, result.Score, result.HasStrikeEffect ? " (strike)" : ""));
 }
 
-void GameApplication::LogStateChange(GameStateType previous, GameStateType current) {
-    engine::Log::Info(fmt::format("Game state: {} -> {}", ToString(previous), ToString(current)));
+void GameApplication::LogStateChange(game::GameStateType previous, game::GameStateType current) {
+    engine::Log::Info(fmt::format("Game state: {} -> {}", game::ToString(previous), game::ToString(current)));
 }
 
-}  // namespace game
+}  // namespace app

@@ -1,5 +1,7 @@
 // Whole levels in the real scenes, played through the pointer by the autoplayer.
 
+#include "tests/support/TestAssets.h"
+
 #include "app/AutoPlayer.h"
 #include "app/GameApplication.h"
 #include "game/AI/AI.h"
@@ -102,7 +104,8 @@ protected:
     }
 
     void Start(uint64_t seed, int levels) {
-        _application = std::make_unique<game::GameApplication>(_engine, game::GameOptions{_dataDirectory, seed});
+        _application = std::make_unique<app::GameApplication>(
+            _engine, app::GameOptions{_dataDirectory, seed, game::test::AssetsDirectory()});
         _application->Start();
         _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
         _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [](const std::string&) {});
@@ -184,7 +187,7 @@ protected:
     std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>(
         engine::EngineSettings::Deterministic());
     engine::Engine& _engine = *_engineOwner;
-    std::unique_ptr<game::GameApplication> _application;
+    std::unique_ptr<app::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
     engine::ScriptedPointerSource* _pointer = nullptr;
     game::IEventAggregator* _events = nullptr;
