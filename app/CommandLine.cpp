@@ -18,6 +18,9 @@ std::string HelpText() {
            "\n"
            "  --data-dir DIR      folder for saves, settings and the log\n"
            "                      (default: $XDG_DATA_HOME/ballgame or ~/.local/share/ballgame)\n"
+           "  --assets-dir DIR    folder of the game's data files\n"
+           "                      (default: " BALLGAME_ASSETS_RELATIVE_DIR
+           " from the program's folder)\n"
            "  --seed N            seed of the game's random source (default: from the clock)\n"
            "  --headless          run without a window, as fast as the CPU allows\n"
            "  --frames N          stop after N frames and exit 0\n"
@@ -50,6 +53,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--data-dir") {
             if (!value(text)) break;
             options.dataDir = text;
+        } else if (argument == "--assets-dir") {
+            if (!value(text)) break;
+            options.assetsDir = text;
         } else if (argument == "--seed") {
             if (!value(text)) break;
             if (!ParseNumber(text, options.seed)) {

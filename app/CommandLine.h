@@ -9,7 +9,8 @@
 namespace app {
 
 struct CommandLine {
-    std::filesystem::path dataDir;  // empty: the default under the XDG data home
+    std::filesystem::path dataDir;    // empty: the default under the XDG data home
+    std::filesystem::path assetsDir;  // empty: found beside the program
     uint64_t seed = 0;
     bool seedGiven = false;  // false: seeded from the clock
     bool headless = false;

@@ -1,6 +1,8 @@
+#include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "game/Scenes/GameApplication.h"
+#include "app/GameApplication.h"
+#include "game/Content/ContentError.h"
 
 #include "engine/desktop/WindowLoop.h"
 #include "engine/input/Input.h"
@@ -90,10 +92,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
 
     int exitCode = 0;
-    {
+    try {
         // Headless runs repeat exactly: saves are written inside the frame, not when the disk answers.
         engine::Engine engine(options.headless ? engine::EngineSettings::Deterministic() : engine::EngineSettings{});
-        game::GameApplication game(engine, {dataDir, seed});
+        app::GameApplication game(engine, {dataDir, seed, app::FindAssetsDirectory(options.assetsDir)});
         game.Start();
         std::unique_ptr<app::AutoPlayer> player = MakeAutoPlayer(engine, options, seed);
         if (options.headless) {
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
             engine::Log::Error(fmt::format("Autoplay stopped: {}", player->Failure()));
             exitCode = 1;
         }
+    } catch (const game::ContentError& error) {
+        engine::Log::Error(
+            fmt::format("Cannot load the game's data: {} (--assets-dir DIR names their folder)", error.what()));
+        exitCode = 1;
     }
     engine::Log::RemoveSink(&logFile);
     return exitCode;

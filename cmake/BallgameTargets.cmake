@@ -10,14 +10,22 @@ function(ballgame_warnings target)
   endif()
 endfunction()
 
-# ballgame_library(NAME SOURCES ... DEPS ...): one static library of the project,
-# with the repository root as its include root ("engine/scene/GameObject.h").
+# ballgame_library(NAME SOURCES ... DEPS ...): one static library of the project, with the
+# repository root as its include root ("engine/scene/GameObject.h"); without SOURCES, a header-only
+# library. DEPS lists every library whose headers the library's files include
+# (scripts/check-includes.py checks it).
 function(ballgame_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  ballgame_warnings(${name})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    ballgame_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # ballgame_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
@@ -26,18 +34,24 @@ function(ballgame_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Tests read the data files of the source tree (tests/support/TestAssets.h).
+  target_compile_definitions(${name} PRIVATE BALLGAME_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
   ballgame_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "BALLGAME_ASSETS_DIR=${BALLGAME_ASSETS_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# ballgame_subdirectories(dir1 dir2 ...): add each folder that already has a CMakeLists.txt,
-# so that modules can be added one at a time.
-# BALLGAME_SKIP_DIRS (a list of folder names) leaves folders out of a local build.
-macro(ballgame_subdirectories)
+# ballgame_subdirectories(dir1 dir2 ...): adds each module folder; a named folder without a
+# CMakeLists.txt is an error. BALLGAME_SKIP_DIRS (a list of folder names) leaves folders out of a
+# local build.
+function(ballgame_subdirectories)
   foreach(sub ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt AND NOT sub IN_LIST BALLGAME_SKIP_DIRS)
-      add_subdirectory(${sub})
+    if(sub IN_LIST BALLGAME_SKIP_DIRS)
+      continue()
     endif()
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt names the module folder ${sub}, "
+        "which has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${sub})
   endforeach()
-endmacro()
+endfunction()

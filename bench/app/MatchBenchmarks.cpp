@@ -1,9 +1,10 @@
 // Whole matches in the real scenes, played by the autoplayer through the pointer: the CPU time of
 // one frame during a match (physics and all game code) and whole levels per second.
 
+#include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
+#include "app/GameApplication.h"
 #include "game/FSM/GameFlow.h"
-#include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
 
 #include "engine/input/Input.h"
@@ -29,7 +30,8 @@ struct PlayedGame {
         engine::Log::SetStderrEnabled(false);
         std::filesystem::remove_all(dataDirectory);
         std::filesystem::create_directories(dataDirectory);
-        application = std::make_unique<game::GameApplication>(engine, game::GameOptions{dataDirectory, 7});
+        application = std::make_unique<app::GameApplication>(
+            engine, app::GameOptions{dataDirectory, 7, app::FindAssetsDirectory({})});
         application->Start();
         auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
         player = std::make_unique<app::AutoPlayer>(engine, pointer, 7, levels, [](const std::string&) {});
@@ -49,7 +51,7 @@ struct PlayedGame {
 
     std::filesystem::path dataDirectory;
     engine::Engine engine{engine::EngineSettings::Deterministic()};
-    std::unique_ptr<game::GameApplication> application;
+    std::unique_ptr<app::GameApplication> application;
     std::unique_ptr<app::AutoPlayer> player;
 };
 

@@ -14,8 +14,8 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/CharacterDataContainer.h"
-#include "game/Score/IScoreManager.h"
 
 #include "engine/core/FlagScope.h"
 #include "engine/platform/Log.h"

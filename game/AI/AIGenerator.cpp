@@ -1,16 +1,16 @@
 #include "game/AI/AIGenerator.h"
 
 #include "game/AI/AI.h"
-#include "game/Scopes/TemplateFactory.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/TemplateFactory.h"
 
 #include <fmt/format.h>
 
 namespace game {
 
-void AIGenerator::Construct(TemplateFactory& templateFactory, engine::Random& random) {
+void AIGenerator::Construct(engine::TemplateFactory& templateFactory, engine::Random& random) {
     _templateFactory = &templateFactory;
     _random = &random;
 }

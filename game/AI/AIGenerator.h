@@ -10,12 +10,12 @@
 
 namespace engine {
 class Random;
-}
+class TemplateFactory;
+}  // namespace engine
 
 namespace game {
 
 class AI;
-class TemplateFactory;
 
 // Makes the opponents of the coming match from the opponent templates (editor data).
 class AIGenerator final : public engine::Component {
@@ -23,7 +23,7 @@ public:
     explicit AIGenerator(std::vector<engine::ComponentPrefab<AI>> aiTemplates) : _aiTemplates(std::move(aiTemplates)) {}
 
     // The services must outlive the generator.
-    void Construct(TemplateFactory& templateFactory, engine::Random& random);
+    void Construct(engine::TemplateFactory& templateFactory, engine::Random& random);
 
     // The template at index, created at the position with no rotation and appended to
     // createdAIs. Null, with an error logged, when there are no templates or the index is
@@ -39,7 +39,7 @@ public:
     size_t TemplateCount() const { return _aiTemplates.size(); }
 
 private:
-    TemplateFactory* _templateFactory = nullptr;
+    engine::TemplateFactory* _templateFactory = nullptr;
     engine::Random* _random = nullptr;
     std::vector<engine::ComponentPrefab<AI>> _aiTemplates;
 };

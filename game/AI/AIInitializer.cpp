@@ -6,7 +6,7 @@
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/IngameUtils/BallInitializer.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"

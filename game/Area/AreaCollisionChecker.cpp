@@ -1,6 +1,6 @@
 #include "game/Area/AreaCollisionChecker.h"
 
-#include "game/Ball/IBall.h"
+#include "game/MatchContracts/IBall.h"
 
 #include "engine/scene/Contact.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "game/Area/BallArea.h"
 #include "game/Area/BallAreaHighlighter.h"
-#include "game/Ball/IBall.h"
-#include "game/Competitor/IScoreSource.h"
+#include "game/MatchContracts/IBall.h"
+#include "game/MatchContracts/IScoreSource.h"
 
 #include "engine/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "game/Area/RingAreaColllisionChecker.h"
 
-#include "game/Ball/IBall.h"
+#include "game/MatchContracts/IBall.h"
 
 #include "engine/physics/Rigidbody.h"
 

@@ -1,7 +1,7 @@
 #include "game/Ball/Ball.h"
 
 #include "game/Ball/TrapHandler.h"
-#include "game/Competitor/IScoreSource.h"
+#include "game/MatchContracts/IScoreSource.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Ball/IBall.h"
+#include "game/MatchContracts/IBall.h"
 
 #include "engine/core/HandlerList.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "game/Competitor/Competitor.h"
 
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -13,20 +13,17 @@ namespace game {
 
 namespace {
 
-// One generator for every competitor of the run, seeded once from the system, so that
-// identities stay unique across runs whatever seed the game's own randomness uses.
-engine::Random& IdentityRandom() {
-    static engine::Random random = [] {
-        std::random_device device;
-        const uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
-        return engine::Random(seed);
-    }();
-    return random;
+// Seeded from the system for each competitor, so that identities stay unique across runs
+// whatever seed the game's own randomness uses.
+std::string NewEntityName() {
+    std::random_device device;
+    const uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+    return engine::Random(seed).Guid();
 }
 
 }  // namespace
 
-Competitor::Competitor() : _entityName(IdentityRandom().Guid()) {}
+Competitor::Competitor() : _entityName(NewEntityName()) {}
 
 void Competitor::CheckStrike(int32_t newScore) {
     if (hasStrikeEffect) return;

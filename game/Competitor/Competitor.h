@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Ball/Ball.h"
-#include "game/Competitor/IScoreSource.h"
+#include "game/MatchContracts/IScoreSource.h"
 
 #include "engine/scene/Component.h"
 

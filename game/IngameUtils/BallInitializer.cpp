@@ -1,8 +1,8 @@
 #include "game/IngameUtils/BallInitializer.h"
 
 #include "game/Ball/Ball.h"
-#include "game/Scopes/TemplateFactory.h"
 
+#include "engine/scene/TemplateFactory.h"
 #include "engine/scene/Transform.h"
 
 namespace game {

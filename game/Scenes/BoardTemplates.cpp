@@ -7,8 +7,7 @@
 #include "game/Area/Ground.h"
 #include "game/Area/RingAreaColllisionChecker.h"
 #include "game/Board/BoardScorePointsContainer.h"
-#include "game/Data/BoardsSO.h"
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -22,17 +21,6 @@
 
 namespace game {
 namespace {
-
-std::vector<BoardData> MakeBoardList(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts) {
-    std::vector<BoardData> boards;
-    for (const BoardLayout& layout : layouts) {
-        BoardData data;
-        data.templateData.template_ = MakeBoardTemplate(tuning, layout);
-        data.templateData.transformData.position = BoardPosition(tuning);
-        boards.push_back(std::move(data));
-    }
-    return boards;
-}
 
 // Beneath every panel of the interface.
 constexpr int VALUE_LABEL_SORT_ORDER = -10;
@@ -63,8 +51,8 @@ void AddValueLabels(engine::GameObject& root, const IngameTuning& tuning, const 
 
 }  // namespace
 
-void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout) {
-    const BoardObjects objects = BoardGeometry::Build(root, tuning, layout);
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardData& board) {
+    const BoardObjects objects = BoardGeometry::Build(root, tuning, board);
     objects.surface->AddComponent<Ground>();
 
     std::vector<engine::Handle<BallPoint>> scorePoints;
@@ -88,17 +76,13 @@ void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, con
     AddValueLabels(root, tuning, objects);
 }
 
-engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout) {
-    return {layout.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
-}
-
-glm::vec3 BoardPosition(const IngameTuning& tuning) { return {0.0f, 0.0f, tuning.lane.length}; }
-
-std::shared_ptr<BoardsSO> MakeBoardsSO(const IngameTuning& tuning, const BoardCatalog& catalog) {
-    auto boards = std::make_shared<BoardsSO>();
-    boards->boards = MakeBoardList(tuning, catalog.boards);
-    boards->bonusBoards = MakeBoardList(tuning, catalog.bonusBoards);
-    return boards;
+engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardData& board) {
+    // What the template builds from; the record's own template stays out of the copy.
+    BoardData layout;
+    layout.name = board.name;
+    layout.holes = board.holes;
+    layout.coins = board.coins;
+    return {board.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
 }
 
 }  // namespace game

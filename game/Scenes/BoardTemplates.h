@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Data/BoardData.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include "engine/scene/Prefab.h"
-
-#include <glm/vec3.hpp>
-
-#include <memory>
 
 namespace engine {
 class GameObject;
@@ -15,20 +11,12 @@ class GameObject;
 
 namespace game {
 
-struct BoardsSO;
-
-// A board template: the shared surface with the layout's holes (cup, rim, score trigger and a
+// A board template: the shared surface with the board's holes (cup, rim, score trigger and a
 // flashing ring each), collectibles, walls, the fall trigger behind the top and a
-// BoardScorePointsContainer listing the holes' score points.
-engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout);
+// BoardScorePointsContainer listing the holes' score points. The content's board builder.
+engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardData& board);
 
 // Builds the same content into an existing object (the alternate board stands in the scene).
-void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout);
-
-// Where every board stands: its foot at the end of the lane.
-glm::vec3 BoardPosition(const IngameTuning& tuning);
-
-// The normal and bonus boards of the catalogue as templates placed at BoardPosition.
-std::shared_ptr<BoardsSO> MakeBoardsSO(const IngameTuning& tuning, const BoardCatalog& catalog);
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardData& board);
 
 }  // namespace game

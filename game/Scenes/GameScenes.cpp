@@ -3,7 +3,6 @@
 #include "game/Analytics/FpsTracker.h"
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/IngameUtils/ConnectionNotice.h"
-#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
@@ -76,29 +75,25 @@ void BuildGameScene(engine::SceneContext& context) {
 }
 
 // The in-game scene registers the match's components it has just built.
-void BuildIngame(engine::SceneContext& context, std::shared_ptr<const IngameContent> content) {
+void BuildIngame(engine::SceneContext& context, const GameContent& content) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<GameScope>();
     const IngameSceneComponents components = BuildIngameScene(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
-    const bool rootHasCatalogue = context.parentScope->TryResolve<InventoryItemsContainerSO>() != nullptr;
-    GameScope::SceneComponents registered = components;
-    if (rootHasCatalogue) registered.inventoryItems = nullptr;
-    scope.SetSceneComponents(registered);
+    scope.SetSceneComponents(components);
     scope.Configure(context.scope, scene);
 }
 
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
-                        const DataAssetList& dataAssets) {
+                        const DataAssetList& dataAssets, const GameContent& content) {
     sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets](engine::SceneContext& context) {
                                BuildFirstScene(context, engineScope, dataAssets);
                            }});
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
     sceneManager.Register(
-        {SceneLoader::GAME_SCENE,
-         [content = IngameContent::Shared()](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
+        {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
     sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
 }
 

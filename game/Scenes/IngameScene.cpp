@@ -8,15 +8,17 @@
 #include "game/Board/BoardManager.h"
 #include "game/Board/ForceReferenceManager.h"
 #include "game/Board/NewWorldBroadcaster.h"
-#include "game/Data/BoardsSO.h"
+#include "game/Content/GameContent.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/FSM/GameFlow.h"
+#include "game/Geometry/LaneGeometry.h"
+#include "game/Geometry/SceneColors.h"
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/InputUtils/InputProvider.h"
-#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/LevelEndCompetitorWinManager.h"
 #include "game/Matchmaking/SearchScreen.h"
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Player/Player.h"
@@ -24,16 +26,10 @@
 #include "game/Player/PlayerController.h"
 #include "game/Query/IQueryService.h"
 #include "game/Save/ISaveSystem.h"
-#include "game/Scenes/AssetPaths.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/CharacterTemplates.h"
 #include "game/Scenes/LaneContent.h"
-#include "game/Scenes/LaneGeometry.h"
-#include "game/Scenes/SceneColors.h"
-#include "game/Scopes/DataAssetList.h"
-#include "game/Scopes/TemplateFactory.h"
-#include "game/Score/LevelEndCompetitorWinManager.h"
 #include "game/Score/ScoreManager.h"
 #include "game/Wallet/CurrencyDataSO.h"
 
@@ -42,6 +38,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -60,10 +57,9 @@ const glm::vec3 CAMERA_TARGET{0.0f, 0.4f, 7.5f};
 // Where the opponents stand while the search screen shows them, in front of the camera.
 const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.8f, 0.0f, 1.5f), glm::vec3(0.8f, 0.0f, 1.5f)};
 
-// Keeps what the scene's components point at (skins, templates, the board list) alive.
+// Keeps what the scene's components point at alive.
 class IngameContentHolder final : public engine::Component {
 public:
-    std::shared_ptr<const IngameContent> content;
     engine::Prefab playerBallSkin;
     CurrencyDataSO ticket{"1", "Ticket"};  // the alternate board's price currency
 };
@@ -138,52 +134,29 @@ std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
 
 }  // namespace
 
-std::shared_ptr<const IngameContent> IngameContent::FromAssets() {
-    auto content = std::make_shared<IngameContent>();
-    content->tuning = IngameTuning::Load(AssetPath("physics.json"));
-    content->catalog = BoardCatalog::Load(AssetPath("boards.json"));
-    content->forceReferences = ForceReferenceData::Load(AssetPath("force_references.json"));
-    content->boards = MakeBoardsSO(content->tuning, content->catalog);
-    content->inventoryItems = MakeInventoryItems(content->tuning);
-    return content;
-}
-
-std::shared_ptr<const IngameContent> IngameContent::Shared() {
-    static const std::shared_ptr<const IngameContent> content = FromAssets();
-    return content;
-}
-
-void AddIngameDataAssets(DataAssetList& dataAssets, const IngameContent& content) {
-    dataAssets.Add(content.boards);
-    dataAssets.Add(content.inventoryItems);
-}
-
-IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<const IngameContent> shared) {
-    const IngameContent& content = *shared;
+IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& content) {
     const IngameTuning& tuning = content.tuning;
     IngameSceneComponents result;
     BuildView(scene);
 
     engine::GameObject& managers = scene.CreateObject("IngameManagers");
     auto& holder = managers.AddComponent<IngameContentHolder>();
-    holder.content = std::move(shared);
     holder.playerBallSkin = MakeDefaultBallSkin(tuning);
-    result.inventoryItems = content.inventoryItems.get();
 
     engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
     BallBackCollider& backCollider = BuildLaneContent(inGameArea, tuning);
     engine::GameObject& boardParent = inGameArea.CreateChild("BoardParent");
     engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
     engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
-    alternateBoard.GetTransform().SetPosition(BoardPosition(tuning));
-    BuildBoardContent(alternateBoard, tuning, content.catalog.alternateBoard);
+    alternateBoard.GetTransform().SetPosition(LaneGeometry::BoardPosition(tuning));
+    BuildBoardContent(alternateBoard, tuning, content.alternateBoard);
     alternateBoardParent.SetActive(false);
 
     // The alternate board on show while the player looks at buying it.
     engine::GameObject& showroom = scene.CreateObject("AlternateBoardShowroom");
     engine::GameObject& showroomBoard = showroom.CreateChild("ShowroomBoard");
-    showroomBoard.GetTransform().SetPosition(BoardPosition(tuning));
-    BuildBoardContent(showroomBoard, tuning, content.catalog.alternateBoard);
+    showroomBoard.GetTransform().SetPosition(LaneGeometry::BoardPosition(tuning));
+    BuildBoardContent(showroomBoard, tuning, content.alternateBoard);
     showroom.SetActive(false);
 
     result.forceReferenceManager = &BuildForceReferences(inGameArea, content.forceReferences);
@@ -209,7 +182,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
     alternate.alternateBoardShowroomParent = HandleOf(showroom);
     alternate.alternateBoard = HandleOf(alternateBoard);
     alternate.boardManager = HandleOf(*result.boardManager);
-    alternate.costData = {&holder.ticket, content.catalog.alternateBoardPrice};
+    alternate.costData = {&holder.ticket, content.alternateBoardPrice};
     managers.AddComponent<AlternativeBoardManager>(std::move(alternate));
     managers.AddComponent<NewWorldBroadcaster>();
 

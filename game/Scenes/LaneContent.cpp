@@ -4,7 +4,7 @@
 #include "game/Area/BallFallCollider.h"
 #include "game/Area/FloorAreaCollisionChecker.h"
 #include "game/Area/Ground.h"
-#include "game/Scenes/LaneGeometry.h"
+#include "game/Geometry/LaneGeometry.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"

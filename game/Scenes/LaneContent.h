@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Scenes/IngameTuning.h"
+#include "game/Geometry/IngameTuning.h"
 
 namespace engine {
 class GameObject;

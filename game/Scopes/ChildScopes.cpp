@@ -6,11 +6,11 @@
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
-#include "game/Scopes/TemplateFactory.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 
 namespace game {
 void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene) {
@@ -22,8 +22,9 @@ void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scen
     if (_components.forceReferenceManager) builder.RegisterInstance(*_components.forceReferenceManager).AsSelf();
     if (_components.inventoryItems) builder.RegisterInstance(*_components.inventoryItems).AsSelf();
     builder
-        .RegisterFactory<TemplateFactory>(
-            [&scene](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+        .RegisterFactory<engine::TemplateFactory>([&scene](engine::di::Resolver& resolver) {
+            return std::make_unique<engine::TemplateFactory>(resolver, scene);
+        })
         .AsSelf();
 }
 

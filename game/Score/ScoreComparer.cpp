@@ -1,7 +1,7 @@
 #include "game/Score/ScoreComparer.h"
 
 #include "game/Competitor/Competitor.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include <limits>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/Score/IScoreManager.h"
+#include "game/FSM/StateHooks.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Score/ScoreComparer.h"
 
 #include "engine/core/Subscription.h"

@@ -6,9 +6,11 @@ namespace app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    ParseResult result = ParseCommandLine({"--data-dir", "/tmp/d", "--seed", "42", "--headless", "--frames", "600"});
+    ParseResult result = ParseCommandLine(
+        {"--data-dir", "/tmp/d", "--assets-dir", "/tmp/a", "--seed", "42", "--headless", "--frames", "600"});
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
+    EXPECT_EQ(result.options.assetsDir, "/tmp/a");
     EXPECT_EQ(result.options.seed, 42u);
     EXPECT_TRUE(result.options.seedGiven);
     EXPECT_TRUE(result.options.headless);
@@ -26,8 +28,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
         std::string error;
     };
     for (const Case& c :
-         {Case{{"--frames"}, "--frames needs a value"}, Case{{"--data-dir", ""}, "--data-dir needs a value"},
-          Case{{"--seed", ""}, "--seed needs a value"},
+         {Case{{"--frames"}, "--frames needs a value"}, Case{{"--assets-dir"}, "--assets-dir needs a value"},
+          Case{{"--data-dir", ""}, "--data-dir needs a value"}, Case{{"--seed", ""}, "--seed needs a value"},
           Case{{"--screenshot", "", "--frames", "1"}, "--screenshot needs a value"},
           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},

@@ -1,6 +1,9 @@
 // Whole levels in the real scenes, played through the pointer by the autoplayer.
 
+#include "tests/support/TestAssets.h"
+
 #include "app/AutoPlayer.h"
+#include "app/GameApplication.h"
 #include "game/AI/AI.h"
 #include "game/AI/AIInitializer.h"
 #include "game/Area/BallArea.h"
@@ -15,13 +18,12 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/PlayerInitializer.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/Player.h"
 #include "game/Save/ISaveSystem.h"
 #include "game/Save/SaveSerializer.h"
-#include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
-#include "game/Score/IScoreManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"
@@ -97,7 +99,8 @@ protected:
     }
 
     void Start(uint64_t seed, int levels) {
-        _application = std::make_unique<game::GameApplication>(_engine, game::GameOptions{_dataDirectory, seed});
+        _application = std::make_unique<app::GameApplication>(
+            _engine, app::GameOptions{_dataDirectory, seed, game::test::AssetsDirectory()});
         _application->Start();
         _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
         _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [](const std::string&) {});
@@ -179,7 +182,7 @@ protected:
     std::unique_ptr<engine::Engine> _engineOwner = std::make_unique<engine::Engine>(
         engine::EngineSettings::Deterministic());
     engine::Engine& _engine = *_engineOwner;
-    std::unique_ptr<game::GameApplication> _application;
+    std::unique_ptr<app::GameApplication> _application;
     std::unique_ptr<app::AutoPlayer> _player;
     engine::ScriptedPointerSource* _pointer = nullptr;
     game::IEventAggregator* _events = nullptr;

@@ -25,7 +25,6 @@
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
-#include "game/Scopes/TemplateFactory.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -36,6 +35,7 @@
 #include "engine/render/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 
 #include <functional>
 #include <memory>
@@ -97,8 +97,9 @@ public:
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
         if (forces) builder.RegisterInstance(*forces).AsSelf();
         builder
-            .RegisterFactory<TemplateFactory>(
-                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+                return std::make_unique<engine::TemplateFactory>(resolver, scene);
+            })
             .AsSelf();
         std::unique_ptr<engine::di::Scope> built = builder.Build();
         scope = built.get();

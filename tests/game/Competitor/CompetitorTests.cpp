@@ -1,6 +1,6 @@
 #include "tests/game/Competitor/TestCompetitor.h"
 
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
 
 #include "engine/platform/Log.h"
 

@@ -7,11 +7,11 @@
 #include "game/Event/EventAggregator.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/MatchContracts/IScoreManager.h"
 #include "game/Matchmaking/SearchScreen.h"
-#include "game/Scopes/TemplateFactory.h"
-#include "game/Score/IScoreManager.h"
 
 #include "engine/platform/Random.h"
+#include "engine/scene/TemplateFactory.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -54,8 +54,9 @@ protected:
         builder.RegisterInstance(inventory);
         builder.RegisterInstance(random);
         builder.RegisterInstance(rankSystem);
-        builder.RegisterFactory<TemplateFactory>(
-            [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); });
+        builder.RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+            return std::make_unique<engine::TemplateFactory>(resolver, scene);
+        });
     }
 
     // The opponents made so far that are still alive.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Competitor/IScoreSource.h"
-#include "game/Score/IScoreManager.h"
+#include "game/MatchContracts/IScoreManager.h"
+#include "game/MatchContracts/IScoreSource.h"
 
 #include <functional>
 #include <map>

@@ -18,7 +18,6 @@
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
 #include "game/Query/QueryService.h"
-#include "game/Scopes/TemplateFactory.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -30,6 +29,7 @@
 #include "engine/render/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateFactory.h"
 
 #include <glm/vec2.hpp>
 
@@ -93,8 +93,9 @@ public:
         builder.RegisterInstance(flow).AsSelf();
         builder.RegisterInstance(matchReferee).AsSelf();
         builder
-            .RegisterFactory<TemplateFactory>(
-                [this](engine::di::Resolver& resolver) { return std::make_unique<TemplateFactory>(resolver, scene); })
+            .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
+                return std::make_unique<engine::TemplateFactory>(resolver, scene);
+            })
             .AsSelf();
         scope = builder.Build();
         engine.GetWorld().ActivateScene(scene, &scope->GetResolver());

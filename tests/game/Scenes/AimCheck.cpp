@@ -46,7 +46,7 @@ std::vector<glm::vec2> AimOffsets() {
 
 std::vector<glm::vec2> DrawnAimOffsets() { return {{-0.3f, -0.3f}, {0.0f, 0.0f}, {0.3f, 0.3f}}; }
 
-std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardLayout& layout,
+std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardData& layout,
                                const std::vector<glm::vec2>& offsets, const std::vector<int>& holes) {
     std::vector<int> aimed = holes;
     if (aimed.empty())

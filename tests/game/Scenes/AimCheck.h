@@ -2,8 +2,8 @@
 
 #include "ThrowRig.h"
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/ForceReferenceData.h"
+#include "game/Content/ForceReferenceData.h"
+#include "game/Data/BoardData.h"
 
 #include <glm/vec2.hpp>
 
@@ -35,7 +35,7 @@ std::vector<glm::vec2> DrawnAimOffsets();
 // Throws as the opponents make them (speed of the reference point nearest the offset target,
 // direction toward it) at each given hole of the layout (all when empty), from both opponent
 // lanes, with each offset.
-std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardLayout& layout,
+std::vector<AimThrow> CheckAim(ThrowRig& rig, const ForceReferenceData& references, const BoardData& layout,
                                const std::vector<glm::vec2>& offsets, const std::vector<int>& holes = {});
 
 // One character per throw: + scored, a digit for another hole, c coin, f fall, r roll-back,

@@ -2,9 +2,10 @@
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
-#include "game/Scenes/AssetPaths.h"
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/ForceReferenceData.h"
+#include "tests/support/TestAssets.h"
+
+#include "game/Content/GameContent.h"
+#include "game/Data/BoardsSO.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +20,30 @@ using Kind = ThrowOutcome::Kind;
 class BoardPhysics : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tuning = new IngameTuning(IngameTuning::Load(AssetPath("physics.json")));
-        catalog = new BoardCatalog(BoardCatalog::Load(AssetPath("boards.json")));
-        references = new ForceReferenceData(ForceReferenceData::Load(AssetPath("force_references.json")));
+        content = new GameContent(GameContent::Load(AssetsDirectory()));
+        tuning = &content->tuning;
+        boards = content->boards.get();
+        references = &content->forceReferences;
     }
-    static void TearDownTestSuite() {
-        delete tuning;
-        delete catalog;
-        delete references;
-    }
+    static void TearDownTestSuite() { delete content; }
 
-    static IngameTuning* tuning;
-    static BoardCatalog* catalog;
-    static ForceReferenceData* references;
+    static GameContent* content;
+    static const IngameTuning* tuning;
+    static const BoardsSO* boards;
+    static const ForceReferenceData* references;
 };
 
-IngameTuning* BoardPhysics::tuning = nullptr;
-BoardCatalog* BoardPhysics::catalog = nullptr;
-ForceReferenceData* BoardPhysics::references = nullptr;
+GameContent* BoardPhysics::content = nullptr;
+const IngameTuning* BoardPhysics::tuning = nullptr;
+const BoardsSO* BoardPhysics::boards = nullptr;
+const ForceReferenceData* BoardPhysics::references = nullptr;
 
 TEST_F(BoardPhysics, CatalogHoldsTheBoardsWithValuesInRange) {
-    EXPECT_GE(catalog->boards.size(), 15u);
-    EXPECT_FALSE(catalog->bonusBoards.empty());
-    EXPECT_FALSE(catalog->alternateBoard.holes.empty());
-    EXPECT_GT(catalog->alternateBoardPrice, 0);
-    for (const BoardLayout& board : catalog->boards) {
+    EXPECT_GE(boards->boards.size(), 15u);
+    EXPECT_FALSE(boards->bonusBoards.empty());
+    EXPECT_FALSE(content->alternateBoard.holes.empty());
+    EXPECT_GT(content->alternateBoardPrice, 0);
+    for (const BoardData& board : boards->boards) {
         EXPECT_FALSE(board.holes.empty()) << board.name;
         for (const HoleLayout& hole : board.holes) {
             EXPECT_GE(hole.value, 10) << board.name;
@@ -54,7 +54,7 @@ TEST_F(BoardPhysics, CatalogHoldsTheBoardsWithValuesInRange) {
 }
 
 TEST_F(BoardPhysics, HolesAreOpenThroughTheSurfaceDownToTheirCups) {
-    ThrowRig rig(*tuning, catalog->boards.front());
+    ThrowRig rig(*tuning, boards->boards.front());
     const HoleObjects& hole = rig.Board().holes.front();
     const glm::vec3 centre = rig.HolePosition(0);
     const glm::vec3 normal = hole.root->GetTransform().Up();
@@ -82,7 +82,7 @@ class BoardThrow : public BoardPhysics, public ::testing::WithParamInterface<Spe
 
 // The player's ball at a hole of the first board's lowest row.
 TEST_P(BoardThrow, SpeedDecidesWhereTheBallEnds) {
-    ThrowRig rig(*tuning, catalog->boards.front());
+    ThrowRig rig(*tuning, boards->boards.front());
     const glm::vec3 target = rig.HolePosition(GetParam().hole);
     const float speed = GetParam().speed > 0.0f ? GetParam().speed : NearestForce(*references, target);
     const ThrowOutcome outcome = rig.Throw(0, target, speed);
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
 // the square's corners is the calibration program's --check.
 TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
     constexpr double OFFSET_MISS_TOLERANCE = 0.05;  // of the offset throws nothing blocks
-    std::vector<BoardLayout> layouts = catalog->boards;
-    layouts.push_back(catalog->alternateBoard);
+    std::vector<BoardData> layouts = boards->boards;
+    layouts.push_back(content->alternateBoard);
     int offsetThrows = 0;
     int offsetMisses = 0;
-    for (const BoardLayout& layout : layouts) {
+    for (const BoardData& layout : layouts) {
         ThrowRig rig(*tuning, layout);
         for (const AimThrow& aim : CheckAim(rig, *references, layout, DrawnAimOffsets())) {
             if (aim.offset == glm::vec2(0.0f)) {
@@ -144,11 +144,6 @@ TEST_F(BoardPhysics, ReferenceSpeedsMatchTheCurrentPhysics) {
         EXPECT_NEAR(calibrator.SpeedFor(-1, entry.position), entry.laneSpeeds[0], TOLERANCE) << "point " << index;
         EXPECT_NEAR(calibrator.SpeedFor(1, entry.position), entry.laneSpeeds[1], TOLERANCE) << "point " << index;
     }
-}
-
-TEST(IngameTuning, MissingFileIsReported) {
-    EXPECT_THROW(IngameTuning::Load("/nonexistent/physics.json"), std::runtime_error);
-    EXPECT_THROW(BoardCatalog::Load("/nonexistent/boards.json"), std::runtime_error);
 }
 
 }  // namespace

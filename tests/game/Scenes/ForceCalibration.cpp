@@ -10,8 +10,10 @@
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
-#include "game/Scenes/AssetPaths.h"
-#include "game/Scenes/BoardLayout.h"
+#include "tests/support/TestAssets.h"
+
+#include "game/Content/GameContent.h"
+#include "game/Data/BoardsSO.h"
 
 #include <fmt/format.h>
 
@@ -26,13 +28,15 @@ namespace {
 
 using namespace game;
 
-int Check(const IngameTuning& tuning, const ForceReferenceData& data, const BoardCatalog& catalog, bool diagonal) {
-    std::vector<BoardLayout> layouts = catalog.boards;
-    layouts.push_back(catalog.alternateBoard);
+int Check(const GameContent& content, bool diagonal) {
+    const IngameTuning& tuning = content.tuning;
+    const ForceReferenceData& data = content.forceReferences;
+    std::vector<BoardData> layouts = content.boards->boards;
+    layouts.push_back(content.alternateBoard);
     std::vector<glm::vec2> offsets = test::AimOffsets();
     if (diagonal) offsets = test::DrawnAimOffsets();
     int scored = 0, acceptable = 0, total = 0;
-    for (const BoardLayout& layout : layouts) {
+    for (const BoardData& layout : layouts) {
         test::ThrowRig rig(tuning, layout);
         for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
             const std::vector<test::AimThrow> throws = test::CheckAim(rig, data, layout, offsets, {hole});
@@ -53,7 +57,7 @@ int Check(const IngameTuning& tuning, const ForceReferenceData& data, const Boar
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path assets = AssetPath("physics.json").parent_path();
+    std::filesystem::path assets = test::AssetsDirectory();
     std::string output;
     float grid = test::ForceCalibrator::GRID_SPACING;
     float overshoot = test::ForceCalibrator::APEX_OVERSHOOT;
@@ -69,15 +73,14 @@ int main(int argc, char** argv) {
         return 0;
     };
     if (output.empty()) output = (assets / "force_references.json").string();
-    const IngameTuning tuning = IngameTuning::Load(assets / "physics.json");
-    auto references = [&] { return ForceReferenceData::Load(assets / "force_references.json"); };
-    auto catalog = [&] { return BoardCatalog::Load(assets / "boards.json"); };
+    const GameContent content = GameContent::Load(assets);
+    const IngameTuning& tuning = content.tuning;
 
-    if (has("--check")) return Check(tuning, references(), catalog(), has("--diagonal") != 0);
+    if (has("--check")) return Check(content, has("--diagonal") != 0);
     if (const int at = has("--diagnose"); at != 0 && at + 3 < argc) {
         // The aimed throw with speeds around the calibrated one, or traced at the given speed.
-        const ForceReferenceData data = references();
-        const BoardLayout layout = catalog().boards.at(std::stoul(argv[at + 1]));
+        const ForceReferenceData& data = content.forceReferences;
+        const BoardData& layout = content.boards->boards.at(std::stoul(argv[at + 1]));
         test::ThrowRig rig(tuning, layout);
         const glm::vec3 target = rig.HolePosition(std::stoi(argv[at + 2]));
         const int side = std::stoi(argv[at + 3]);
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (has("--sweep")) {
-        test::ThrowRig rig(tuning, catalog().boards.at(0));
+        test::ThrowRig rig(tuning, content.boards->boards.at(0));
         for (float speed = 3.9f; speed <= 27.0f; speed += 0.5f) {
             const test::ThrowOutcome outcome = rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1},
                                                              speed);

@@ -2,7 +2,7 @@
 
 #include "ThrowRig.h"
 
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -44,12 +44,12 @@ float ForceCalibrator::SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& ta
 
 float ForceCalibrator::SpeedFor(int laneSide, const glm::vec3& target) const {
     // A fresh rig each time keeps every point independent of what was simulated before it.
-    ThrowRig rig(_tuning, BoardLayout{});
+    ThrowRig rig(_tuning, BoardData{});
     return SpeedFor(rig, laneSide, target);
 }
 
 ForceReferenceData ForceCalibrator::Calibrate() const {
-    const ThrowRig rig(_tuning, BoardLayout{});
+    const ThrowRig rig(_tuning, BoardData{});
     const BoardSurface surface = BoardGeometry::Surface(_tuning);
     ForceReferenceData data;
     data.gridSpacing = _gridSpacing;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Scenes/ForceReferenceData.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Content/ForceReferenceData.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include <glm/vec3.hpp>
 

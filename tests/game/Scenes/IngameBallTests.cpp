@@ -1,16 +1,18 @@
 #include "ForceCalibrator.h"
 
 #include "tests/game/Competitor/TestCompetitor.h"
+#include "tests/support/TestAssets.h"
 
 #include "game/Area/BallBackCollider.h"
 #include "game/Area/BallPoint.h"
 #include "game/Ball/Ball.h"
 #include "game/Board/BoardScorePointsContainer.h"
-#include "game/Scenes/AssetPaths.h"
+#include "game/Content/GameContent.h"
+#include "game/Data/BoardsSO.h"
+#include "game/Geometry/LaneGeometry.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/LaneContent.h"
-#include "game/Scenes/LaneGeometry.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -33,9 +35,9 @@ constexpr double GIVE_UP_SECONDS = 9.0;  // past the ball's 8 s lifetime
 class IngameBall : public ::testing::Test {
 protected:
     void SetUp() override {
-        tuning = IngameTuning::Load(AssetPath("physics.json"));
-        catalog = BoardCatalog::Load(AssetPath("boards.json"));
-        references = ForceReferenceData::Load(AssetPath("force_references.json"));
+        content = GameContent::Load(AssetsDirectory(), MakeBoardTemplate);
+        tuning = content.tuning;
+        references = content.forceReferences;
 
         engine::di::ScopeBuilder builder("Test");
         builder.RegisterInstance(random);
@@ -43,8 +45,9 @@ protected:
         scene = &engine.GetWorld().CreateScene("Ingame");
         engine::GameObject& area = scene->CreateObject("InGameArea");
         backCollider = &BuildLaneContent(area, tuning);
-        board = &scene->Instantiate(MakeBoardTemplate(tuning, catalog.boards.front()), BoardPosition(tuning),
-                                    glm::quat(1, 0, 0, 0), nullptr, &scope->GetResolver());
+        const TemplateData& first = FirstBoard().templateData;
+        board = &scene->Instantiate(first.template_, first.transformData.position, glm::quat(1, 0, 0, 0), nullptr,
+                                    &scope->GetResolver());
         source = &scene->CreateObject("Thrower").AddComponent<TestCompetitor>("Thrower");
         engine.GetWorld().ActivateScene(*scene, &scope->GetResolver());
         skin = MakeDefaultBallSkin(tuning);
@@ -78,12 +81,13 @@ protected:
         const auto& points = board->GetComponent<BoardScorePointsContainer>()->BallScorePoints();
         return points[index].Get()->GetGameObject().Parent()->GetTransform().Position();
     }
-    int32_t HoleValue(size_t index) const { return catalog.boards.front().holes[index].value; }
+    const BoardData& FirstBoard() const { return content.boards->boards.front(); }
+    int32_t HoleValue(size_t index) const { return FirstBoard().holes[index].value; }
 
     engine::Engine engine{engine::EngineSettings{false, {}}};
     engine::Random random{7};
+    GameContent content;
     IngameTuning tuning;
-    BoardCatalog catalog;
     ForceReferenceData references;
     std::unique_ptr<engine::di::Scope> scope;
     engine::Scene* scene = nullptr;
@@ -97,7 +101,7 @@ protected:
 TEST_F(IngameBall, BoardListsItsHolesAsScorePoints) {
     const auto* container = board->GetComponent<BoardScorePointsContainer>();
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->BallScorePoints().size(), catalog.boards.front().holes.size());
+    EXPECT_EQ(container->BallScorePoints().size(), FirstBoard().holes.size());
 }
 
 TEST_F(IngameBall, CalibratedThrowScoresTheHoleItAimsAt) {

@@ -42,7 +42,7 @@ std::string ThrowOutcome::Describe() const {
                        seconds, apex.x, apex.y, apex.z);
 }
 
-ThrowRig::ThrowRig(const IngameTuning& tuning, const BoardLayout& layout) : _tuning(tuning) {
+ThrowRig::ThrowRig(const IngameTuning& tuning, const BoardData& layout) : _tuning(tuning) {
     _scene = &_world.CreateScene("Rig");
     _world.ActivateScene(*_scene, nullptr);
     _physics = &_world.AddSystem(std::make_unique<engine::PhysicsWorld>(_world));

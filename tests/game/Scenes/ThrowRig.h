@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scenes/BoardGeometry.h"
-#include "game/Scenes/IngameTuning.h"
-#include "game/Scenes/LaneGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
+#include "game/Geometry/IngameTuning.h"
+#include "game/Geometry/LaneGeometry.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +34,7 @@ struct ThrowOutcome {
 // Frames of 1/60 s with the physics world's fixed 1/120 s steps, as the engine runs them.
 class ThrowRig {
 public:
-    ThrowRig(const IngameTuning& tuning, const BoardLayout& layout);
+    ThrowRig(const IngameTuning& tuning, const BoardData& layout);
     ~ThrowRig();
 
     // A ball from the waiting spot of laneSide (-1, 0, 1) rolled toward target (its horizontal

@@ -7,10 +7,10 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
+#include "game/Managers/LevelEndCompetitorWinManager.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/InGame/ScoreQueries.h"
 #include "game/Query/QueryService.h"
-#include "game/Score/LevelEndCompetitorWinManager.h"
 #include "game/Score/ScoreManager.h"
 
 #include "engine/di/Container.h"

@@ -1,5 +1,5 @@
-#include "game/Scenes/BoardSurface.h"
-#include "game/Scenes/CellTriangulator.h"
+#include "game/Geometry/BoardSurface.h"
+#include "game/Geometry/CellTriangulator.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

@@ -1,6 +1,6 @@
-#include "game/Scenes/BoardSurface.h"
+#include "game/Geometry/BoardSurface.h"
 
-#include "game/Scenes/CellTriangulator.h"
+#include "game/Geometry/CellTriangulator.h"
 
 #include <glm/gtc/constants.hpp>
 

@@ -1,11 +1,14 @@
-#include "game/Scenes/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include "game/Competitor/Competitor.h"
+#include "game/Data/BoardsSO.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/Scenes/BallTemplates.h"
+#include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
 
 #include "engine/platform/Log.h"
@@ -17,10 +20,11 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace app {
 
 GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     : _engine(&engine),
+      _content(game::GameContent::Load(options.assetsDirectory, game::MakeBoardTemplate)),
       _paths{options.dataDirectory},
       _settings(std::make_unique<engine::Settings>(options.dataDirectory / "settings.json")),
       _random(std::make_unique<engine::Random>(options.seed)),
@@ -36,29 +40,31 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(*_platformInfo);
     builder.RegisterInstance(_paths);
     _engineScope = builder.Build();
-    AddIngameDataAssets(_dataAssets, *IngameContent::Shared());
-    RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets);
+    _dataAssets.Add(_content.boards);
+    _dataAssets.Add(game::MakeInventoryItems(_content.tuning));
+    game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 
 GameApplication::~GameApplication() = default;
 
 void GameApplication::Start() {
-    engine::Scene& first = _engine->GetSceneManager().LoadScene(FIRST_SCENE);
-    _stateChange = first.GetScope()->Resolve<GameFlow>().Fsm().OnStateChanged.Subscribe(
-        engine::Delegate<void(GameStateType, GameStateType)>::Bind<&GameApplication::LogStateChange>(*this));
-    _result =
-        first.GetScope()->Resolve<IEventAggregator>().Subscribe<AnySourceScoredEvent, &GameApplication::LogResult>(
-            *this);
+    engine::Scene& first = _engine->GetSceneManager().LoadScene(game::FIRST_SCENE);
+    _stateChange = first.GetScope()->Resolve<game::GameFlow>().Fsm().OnStateChanged.Subscribe(
+        engine::Delegate<void(game::GameStateType, game::GameStateType)>::Bind<&GameApplication::LogStateChange>(
+            *this));
+    _result = first.GetScope()
+                  ->Resolve<game::IEventAggregator>()
+                  .Subscribe<game::AnySourceScoredEvent, &GameApplication::LogResult>(*this);
 }
 
-void GameApplication::LogResult(const ScoreArgs& result) {
-    const auto* competitor = dynamic_cast<const Competitor*>(result.Source);
+void GameApplication::LogResult(const game::ScoreArgs& result) {
+    const auto* competitor = dynamic_cast<const game::Competitor*>(result.Source);
     const std::string name = !competitor ? "?" : competitor->IsPlayer() ? "You" : competitor->CompetitorName;
     engine::Log::Info(fmt::format("{} scored {}{}", name, result.Score, result.HasStrikeEffect ? " (strike)" : ""));
 }
 
-void GameApplication::LogStateChange(GameStateType previous, GameStateType current) {
-    engine::Log::Info(fmt::format("Game state: {} -> {}", ToString(previous), ToString(current)));
+void GameApplication::LogStateChange(game::GameStateType previous, game::GameStateType current) {
+    engine::Log::Info(fmt::format("Game state: {} -> {}", game::ToString(previous), game::ToString(current)));
 }
 
-}  // namespace game
+}  // namespace app

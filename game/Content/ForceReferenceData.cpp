@@ -1,4 +1,6 @@
-#include "game/Scenes/ForceReferenceData.h"
+#include "game/Content/ForceReferenceData.h"
+
+#include "game/Content/JsonFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,10 +18,7 @@ double Rounded(float value) { return std::round(static_cast<double>(value) * 100
 }  // namespace
 
 ForceReferenceData ForceReferenceData::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(fmt::format("Cannot open {}", file.string()));
-    try {
-        const nlohmann::json root = nlohmann::json::parse(stream);
+    return ReadJsonFile(file, [](const nlohmann::json& root) {
         ForceReferenceData data;
         data.gridSpacing = root.value("gridSpacing", 0.0f);
         for (const nlohmann::json& point : root.at("points")) {
@@ -33,9 +32,7 @@ ForceReferenceData ForceReferenceData::Load(const std::filesystem::path& file) {
             data.points.push_back(entry);
         }
         return data;
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
-    }
+    });
 }
 
 void ForceReferenceData::Save(const std::filesystem::path& file) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Content/GameContent.h"
 #include "game/FSM/GameStateType.h"
 #include "game/Scopes/DataAssetList.h"
 #include "game/Scopes/GameDataPaths.h"
@@ -19,19 +20,24 @@ class Settings;
 }  // namespace engine
 
 namespace game {
-
 struct ScoreArgs;
+}  // namespace game
+
+namespace app {
 
 struct GameOptions {
     std::filesystem::path dataDirectory;
     uint64_t seed = 0;
+    std::filesystem::path assetsDirectory;  // the game's data files
 };
 
-// The game's composition root: the engine services scope (clocks, world, scene manager,
-// settings, random, platform facts) under the root scope, the data assets, the four scenes.
-// Start loads the first scene; the start-up sequence takes it from there.
+// The game's composition root: the game's content, read once from the data files; the engine
+// services scope (clocks, world, scene manager, settings, random, platform facts) under the root
+// scope; the data assets; the four scenes. Start loads the first scene; the start-up sequence
+// takes it from there.
 class GameApplication {
 public:
+    // Throws game::ContentError when a data file is missing or invalid.
     GameApplication(engine::Engine& engine, GameOptions options);
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;
@@ -41,21 +47,23 @@ public:
 
     engine::di::Scope& EngineScope() { return *_engineScope; }
     engine::Settings& Settings() { return *_settings; }
+    const game::GameContent& Content() const { return _content; }
 
 private:
-    void LogStateChange(GameStateType previous, GameStateType current);
+    void LogStateChange(game::GameStateType previous, game::GameStateType current);
     // Until the score board shows them, every ball's result goes to the log.
-    void LogResult(const ScoreArgs& result);
+    void LogResult(const game::ScoreArgs& result);
 
     engine::Engine* _engine;
-    GameDataPaths _paths;
+    game::GameContent _content;
+    game::GameDataPaths _paths;
     std::unique_ptr<engine::Settings> _settings;
     std::unique_ptr<engine::Random> _random;
     std::unique_ptr<engine::PlatformInfo> _platformInfo;
-    DataAssetList _dataAssets;
+    game::DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
     engine::Subscription _stateChange;  // the root scope's flow and bus, once started
     engine::Subscription _result;
 };
 
-}  // namespace game
+}  // namespace app

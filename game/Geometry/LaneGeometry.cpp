@@ -1,6 +1,6 @@
-#include "game/Scenes/LaneGeometry.h"
+#include "game/Geometry/LaneGeometry.h"
 
-#include "game/Scenes/SceneColors.h"
+#include "game/Geometry/SceneColors.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"

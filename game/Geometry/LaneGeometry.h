@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Scenes/IngameTuning.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include <glm/vec3.hpp>
 
@@ -29,6 +29,8 @@ public:
     static glm::vec3 ThrowerPosition(const IngameTuning& tuning, int laneSide);
     // Where its ball waits.
     static glm::vec3 BallWaitPosition(const IngameTuning& tuning, int laneSide);
+    // Where every board stands: its foot at the end of the lane.
+    static glm::vec3 BoardPosition(const IngameTuning& tuning) { return {0.0f, 0.0f, tuning.lane.length}; }
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Scenes/BoardLayout.h"
-#include "game/Scenes/BoardSurface.h"
-#include "game/Scenes/IngameTuning.h"
+#include "game/Data/BoardData.h"
+#include "game/Geometry/BoardSurface.h"
+#include "game/Geometry/IngameTuning.h"
 
 #include <vector>
 
@@ -38,12 +38,12 @@ struct BoardObjects {
     std::vector<CoinObjects> coins;
 };
 
-// Builds a board's geometry under root (in root's local space) from the shared tuning and a
-// layout: surface with holes, cups, rings, low side walls, collectibles and the fall trigger
-// behind the top. Engine objects only; the game's components are added by the caller.
+// Builds a board's geometry under root (in root's local space) from the shared tuning and the
+// board's holes and collectibles: surface with holes, cups, rings, low side walls, collectibles
+// and the fall trigger behind the top. Engine objects only; the game's components are added by the caller.
 class BoardGeometry {
 public:
-    static BoardObjects Build(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout);
+    static BoardObjects Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout);
     static BoardSurface Surface(const IngameTuning& tuning) { return BoardSurface(tuning.board, tuning.lane.width); }
 };
 

@@ -20,7 +20,7 @@ struct ForceReferenceData {
     float gridSpacing = 0.0f;  // metres between neighbouring points
     std::vector<ForceReferenceEntry> points;
 
-    // A missing or unreadable file throws std::runtime_error.
+    // A missing or invalid file throws ContentError; a file that cannot be written, std::runtime_error.
     static ForceReferenceData Load(const std::filesystem::path& file);
     void Save(const std::filesystem::path& file) const;
 };

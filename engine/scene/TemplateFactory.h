@@ -5,36 +5,35 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-namespace game {
+namespace engine {
 
 // Creates objects from templates in its scene and injects every component of the new object and
 // of the objects below it from the resolver of the scope that created the factory.
 class TemplateFactory {
 public:
-    TemplateFactory(engine::di::Resolver& resolver, engine::Scene& scene) : _resolver(&resolver), _scene(&scene) {}
+    TemplateFactory(di::Resolver& resolver, Scene& scene) : _resolver(&resolver), _scene(&scene) {}
 
     template <class T>
-    T& Instantiate(const engine::ComponentPrefab<T>& prefab, const glm::vec3& position, const glm::quat& rotation) {
+    T& Instantiate(const ComponentPrefab<T>& prefab, const glm::vec3& position, const glm::quat& rotation) {
         return _scene->Instantiate(prefab, position, rotation, nullptr, _resolver);
     }
 
-    engine::GameObject& Instantiate(const engine::Prefab& prefab, const glm::vec3& position,
-                                    const glm::quat& rotation) {
+    GameObject& Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation) {
         return _scene->Instantiate(prefab, position, rotation, nullptr, _resolver);
     }
 
     // The copy is placed under parent, at the parent's origin.
     template <class T>
-    T& Instantiate(const engine::ComponentPrefab<T>& prefab, engine::GameObject& parent) {
+    T& Instantiate(const ComponentPrefab<T>& prefab, GameObject& parent) {
         return _scene->Instantiate(prefab, parent.GetTransform().Position(), parent.GetTransform().Rotation(), &parent,
                                    _resolver);
     }
 
-    engine::Scene& GetScene() const { return *_scene; }
+    Scene& GetScene() const { return *_scene; }
 
 private:
-    engine::di::Resolver* _resolver;
-    engine::Scene* _scene;
+    di::Resolver* _resolver;
+    Scene* _scene;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -2,8 +2,6 @@
 
 #include "engine/physics/PhysicsMaterial.h"
 
-#include <filesystem>
-
 namespace game {
 
 // The ball's physical make-up.
@@ -45,9 +43,6 @@ struct IngameTuning {
     BallTuning ball;
     LaneTuning lane;
     BoardTuning board;
-
-    // Missing keys keep their defaults; an unreadable file throws std::runtime_error.
-    static IngameTuning Load(const std::filesystem::path& file);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-#include "game/Scenes/BoardGeometry.h"
+#include "game/Geometry/BoardGeometry.h"
 
-#include "game/Scenes/SceneColors.h"
+#include "game/Geometry/SceneColors.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -87,7 +87,7 @@ CoinObjects BuildCoin(engine::GameObject& root, const BoardSurface& surface, con
 
 }  // namespace
 
-BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout) {
+BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout) {
     const BoardTuning& board = tuning.board;
     const BoardSurface surface = Surface(tuning);
     const engine::PhysicsMaterial material{board.friction, 0.0f, 0.0f};

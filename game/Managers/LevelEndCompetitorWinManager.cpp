@@ -1,4 +1,4 @@
-#include "game/Score/LevelEndCompetitorWinManager.h"
+#include "game/Managers/LevelEndCompetitorWinManager.h"
 
 #include "game/AI/AI.h"
 #include "game/AI/AIInitializer.h"

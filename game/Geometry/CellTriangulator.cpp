@@ -1,4 +1,4 @@
-#include "game/Scenes/CellTriangulator.h"
+#include "game/Geometry/CellTriangulator.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Content/ForceReferenceData.h"
+#include "game/Data/BoardData.h"
+#include "game/Geometry/IngameTuning.h"
+
+#include "engine/scene/Prefab.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace game {
+
+struct BoardsSO;
+
+// The game's data files, read and checked once at start-up. The application object owns the
+// result and hands it on by reference; nothing else keeps a copy of the files' contents.
+struct GameContent {
+    static constexpr const char* TUNING_FILE = "physics.json";
+    static constexpr const char* BOARDS_FILE = "boards.json";
+    static constexpr const char* FORCE_REFERENCES_FILE = "force_references.json";
+
+    // The template of a board from its data (the scenes' board builder).
+    using BoardTemplateMaker = std::function<engine::Prefab(const IngameTuning&, const BoardData&)>;
+
+    IngameTuning tuning;
+    std::shared_ptr<BoardsSO> boards;  // the normal and bonus boards, each standing at the lane's end
+    BoardData alternateBoard;          // stands in the scene; bought with tickets
+    int32_t alternateBoardPrice = 0;   // in tickets
+    ForceReferenceData forceReferences;
+
+    // Reads the files from assetsDirectory; each board gets its template from makeTemplate (left
+    // empty without one: tools that only read the data). Throws ContentError, naming the file and
+    // what is wrong, when a file is missing, is not valid JSON or holds an invalid value: a size
+    // that is not positive, a board list or a board without entries, a hole off the slope or over
+    // another hole, a collectible off the board, a negative price.
+    static GameContent Load(const std::filesystem::path& assetsDirectory, const BoardTemplateMaker& makeTemplate = {});
+};
+
+}  // namespace game

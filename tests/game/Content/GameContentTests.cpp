@@ -1,0 +1,123 @@
+#include "tests/engine/platform/TempDirectory.h"
+#include "tests/support/TestAssets.h"
+
+#include "game/Content/ContentError.h"
+#include "game/Content/GameContent.h"
+#include "game/Data/BoardsSO.h"
+#include "game/Geometry/LaneGeometry.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace game::test {
+namespace {
+
+TEST(GameContent, ShippedFilesGiveEveryBoardItsTemplateAtTheLaneEnd) {
+    std::vector<std::string> made;
+    const GameContent content = GameContent::Load(AssetsDirectory(),
+                                                  [&made](const IngameTuning&, const BoardData& board) {
+                                                      made.push_back(board.name);
+                                                      return engine::Prefab{board.name, [](engine::GameObject&) {}};
+                                                  });
+    ASSERT_FALSE(content.boards->boards.empty());
+    ASSERT_FALSE(content.boards->bonusBoards.empty());
+    EXPECT_FALSE(content.alternateBoard.holes.empty());
+    EXPECT_FALSE(content.forceReferences.points.empty());
+    EXPECT_EQ(made.size(), content.boards->boards.size() + content.boards->bonusBoards.size() + 1);
+    for (const auto* list : {&content.boards->boards, &content.boards->bonusBoards}) {
+        for (const BoardData& board : *list) {
+            EXPECT_TRUE(board.templateData.template_) << board.name;
+            EXPECT_EQ(board.templateData.template_.name, board.name);
+            EXPECT_EQ(board.templateData.transformData.position, LaneGeometry::BoardPosition(content.tuning));
+        }
+    }
+
+    // Tools that only read the data leave the templates empty.
+    EXPECT_FALSE(GameContent::Load(AssetsDirectory()).boards->boards.front().templateData.template_);
+}
+
+// A copy of the shipped files with one of them changed.
+struct BrokenFile {
+    const char* name;
+    const char* file;
+    std::function<void(nlohmann::json&)> change;  // none: the file is removed
+    std::string text;                             // when set: the file's whole text instead
+    std::string error;                            // the end of the message after the file's path
+};
+
+TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
+    auto board0 = [](nlohmann::json& root) -> nlohmann::json& { return root["boards"][0]; };
+    const std::vector<BrokenFile> cases{
+        {"missing file", "physics.json", nullptr, "", "cannot open the file"},
+        {"not JSON", "boards.json", nullptr, "{\"boards\": [", "not valid JSON: "},
+        {"wrong type", "physics.json", [](nlohmann::json& r) { r["ball"]["radius"] = "big"; }, "",
+         "[json.exception.type_error.302] type must be number, but is string"},
+        {"size not positive", "physics.json", [](nlohmann::json& r) { r["board"]["cellSize"] = 0; }, "",
+         "board.cellSize must be greater than 0, not 0"},
+        {"incline too steep", "physics.json", [](nlohmann::json& r) { r["board"]["inclineDegrees"] = 90; }, "",
+         "board.inclineDegrees must be less than 90, not 90"},
+        {"no boards", "boards.json", [](nlohmann::json& r) { r["boards"] = nlohmann::json::array(); }, "",
+         "boards must be a list of at least one board"},
+        {"no bonus boards", "boards.json", [](nlohmann::json& r) { r.erase("bonusBoards"); }, "",
+         "bonusBoards must be a list of at least one board"},
+        {"board without holes", "boards.json", [&](nlohmann::json& r) { board0(r).erase("holes"); }, "",
+         "boards[0] has no holes"},
+        {"hole without value", "boards.json", [&](nlohmann::json& r) { board0(r)["holes"][0].erase("value"); }, "",
+         "boards[0]: [json.exception.out_of_range.403] key 'value' not found"},
+        {"hole off the slope", "boards.json",
+         [&](nlohmann::json& r) {
+             board0(r)["holes"][1] = {{"x", 0.5}, {"s", 0.2}, {"value", 10}};
+         },
+         "", "boards[0].holes[1] at x 0.5 s 0.2 is not on the slope"},
+        {"holes overlapping", "boards.json", [&](nlohmann::json& r) { board0(r)["holes"][1] = board0(r)["holes"][0]; },
+         "", "boards[0].holes[1] overlaps holes[0]"},
+        {"collectible off the board", "boards.json",
+         [](nlohmann::json& r) {
+             r["bonusBoards"][0]["coins"] = {{{"x", 3.0}, {"s", 1.0}, {"value", 20}}};
+         },
+         "", "bonusBoards[0].coins[0] at x 3 s 1 is not on the slope"},
+        {"no alternate board", "boards.json", [](nlohmann::json& r) { r.erase("alternateBoard"); }, "",
+         "alternateBoard is missing"},
+        {"negative price", "boards.json", [](nlohmann::json& r) { r["alternateBoard"]["price"] = -5; }, "",
+         "alternateBoard.price must not be negative, not -5"},
+        {"force references without points", "force_references.json", [](nlohmann::json& r) { r.erase("points"); }, "",
+         "[json.exception.out_of_range.403] key 'points' not found"},
+    };
+    for (const BrokenFile& c : cases) {
+        engine::testing::TempDirectory assets;
+        for (const auto& entry : std::filesystem::directory_iterator(AssetsDirectory()))
+            std::filesystem::copy(entry.path(), assets / entry.path().filename());
+        const std::filesystem::path file = assets / c.file;
+        if (!c.text.empty()) {
+            std::ofstream(file) << c.text;
+        } else if (!c.change) {
+            std::filesystem::remove(file);
+        } else {
+            nlohmann::json root = nlohmann::json::parse(std::ifstream(file));
+            c.change(root);
+            std::ofstream(file) << root.dump(1);
+        }
+
+        try {
+            GameContent::Load(assets.Path());
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            const std::string start = file.string() + ": ";
+            EXPECT_EQ(message.substr(0, start.size()), start) << c.name;
+            if (c.text.empty()) {
+                EXPECT_EQ(message.substr(start.size()), c.error) << c.name;
+            } else {
+                EXPECT_EQ(message.substr(start.size(), c.error.size()), c.error) << c.name;
+            }
+            EXPECT_EQ(message.find('\n'), std::string::npos) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test
