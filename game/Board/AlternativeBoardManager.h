@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Wallet/CostData.h"
+#include "game/SharedTypes/CostData.h"
 
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"

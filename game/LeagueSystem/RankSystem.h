@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LeagueSystem/LeagueType.h"
+#include "game/SharedTypes/LeagueType.h"
 
 #include "engine/scene/Component.h"
 

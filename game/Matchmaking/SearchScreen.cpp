@@ -5,6 +5,7 @@
 #include "game/Matchmaking/MatchmakingFiller.h"
 #include "game/Matchmaking/MatchmakingInitializer.h"
 #include "game/Matchmaking/MatchmakingUIManager.h"
+#include "game/Theme/Theme.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScreenAnchor.h"
@@ -23,16 +24,10 @@ constexpr int SEARCH_CANVAS_SORT_ORDER = 10;
 // Over an opponent's head, in metres above its search position.
 constexpr glm::vec3 NAME_ABOVE_OPPONENT{0.0f, 1.8f, 0.0f};
 
-// Light enough that the opponents appearing at their search positions show through.
-const glm::vec4 BACKDROP{0.05f, 0.07f, 0.15f, 0.45f};
-const glm::vec4 BAR_BACK{0.2f, 0.22f, 0.3f, 1.0f};
-const glm::vec4 BAR_FILL{1.0f, 0.76f, 0.2f, 1.0f};
-const glm::vec4 PLAYER_COLOUR{0.55f, 0.85f, 1.0f, 1.0f};
-const glm::vec4 OPPONENT_COLOUR{1.0f, 0.6f, 0.5f, 1.0f};
-
 engine::Image& MakeFillBar(engine::RectTransform& parent) {
-    engine::Image& back = engine::ui::MakeImage(parent, "FillBar", Layout::Centered({800, 56}, {0, 420}), BAR_BACK);
-    engine::Image& fill = engine::ui::MakeImage(back, "Fill", Layout::Fill(6), BAR_FILL);
+    engine::Image& back = engine::ui::MakeImage(parent, "FillBar", Layout::Centered({800, 56}, {0, 420}),
+                                                theme::PANEL_RAISED);
+    engine::Image& fill = engine::ui::MakeImage(back, "Fill", Layout::Fill(6), theme::ACCENT);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
@@ -44,13 +39,14 @@ engine::Image& MakeFillBar(engine::RectTransform& parent) {
 SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator> aiGenerator,
                                const std::array<glm::vec3, 2>& searchPositions) {
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "SearchCanvas", SEARCH_CANVAS_SORT_ORDER);
-    engine::Image& backdrop = engine::ui::MakeImage(canvas, "SearchPanel", Layout::Fill(), BACKDROP);
+    engine::Image& backdrop = engine::ui::MakeImage(canvas, "SearchPanel", Layout::Fill(), theme::BACKDROP_LIGHT);
     engine::RectTransform& panel = *backdrop.GetRectTransform();
-    engine::ui::MakeText(panel, "Title", Layout::Row(1, -260, 160), SearchScreen::TITLE, TextStyle().WithSize(80.0f));
+    engine::ui::MakeText(panel, "Title", Layout::Row(1, -260, 160), SearchScreen::TITLE,
+                         TextStyle().WithSize(theme::TEXT_LARGE));
     engine::Image& fillBar = MakeFillBar(panel);
 
     engine::Text& playerName = engine::ui::MakeText(panel, "PlayerName", Layout::Centered({900, 120}, {0, 160}), "",
-                                                    TextStyle().WithSize(72.0f).WithColour(PLAYER_COLOUR));
+                                                    TextStyle().WithSize(theme::TEXT_LARGE).WithColour(theme::INFO));
 
     engine::GameObject& logic = scene.CreateObject("Matchmaking");
     std::vector<engine::Handle<engine::GameObject>> spawnPoints;
@@ -65,7 +61,7 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
     for (size_t i = 0; i < opponentNames.size(); ++i) {
         opponentNames[i] = &engine::ui::MakeText(panel, "OpponentName" + std::to_string(i),
                                                  Layout::Centered({480, 100}), "",
-                                                 TextStyle().WithSize(64.0f).WithColour(OPPONENT_COLOUR));
+                                                 TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::RIVAL));
         opponentNames[i]->GetGameObject().AddComponent<engine::ScreenAnchor>(spawnPoints[i], NAME_ABOVE_OPPONENT);
         opponentNames[i]->GetGameObject().SetActive(false);
         opponentHandles.emplace_back(opponentNames[i]);

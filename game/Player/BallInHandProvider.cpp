@@ -1,8 +1,8 @@
 #include "game/Player/BallInHandProvider.h"
 
-#include "game/Inventory/ItemType.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/Inventory/InventoryQueries.h"
+#include "game/SharedTypes/ItemType.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"

@@ -8,6 +8,7 @@
 #include "game/Area/RingAreaColllisionChecker.h"
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Geometry/BoardGeometry.h"
+#include "game/Theme/Theme.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -24,9 +25,7 @@ namespace {
 
 // Beneath every panel of the interface.
 constexpr int VALUE_LABEL_SORT_ORDER = -10;
-constexpr float VALUE_LABEL_TEXT_SIZE = 44.0f;
 const glm::vec2 VALUE_LABEL_SIZE{140.0f, 60.0f};
-const glm::vec4 VALUE_LABEL_COLOUR{1.0f, 1.0f, 1.0f, 0.95f};
 // Down the slope from a hole's centre, past its rim, in metres.
 constexpr float LABEL_GAP_BELOW_RIM = 0.2f;
 
@@ -34,7 +33,7 @@ constexpr float LABEL_GAP_BELOW_RIM = 0.2f;
 void AddValueLabel(engine::Canvas& canvas, engine::GameObject& anchorPoint, int32_t value) {
     engine::Text& label = engine::ui::MakeText(
         canvas, anchorPoint.Name() + "Label", engine::ui::Layout::Centered(VALUE_LABEL_SIZE), std::to_string(value),
-        engine::ui::TextStyle().WithSize(VALUE_LABEL_TEXT_SIZE).WithColour(VALUE_LABEL_COLOUR));
+        engine::ui::TextStyle().WithSize(theme::TEXT_CAPTION).WithColour(theme::TEXT));
     label.GetGameObject().AddComponent<engine::ScreenAnchor>(anchorPoint.GetHandle());
 }
 

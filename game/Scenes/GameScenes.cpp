@@ -12,6 +12,7 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Theme/Theme.h"
 #include "game/UI/UiScenePanels.h"
 
 #include "engine/scene/Scene.h"
@@ -27,19 +28,15 @@ namespace {
 
 using engine::ui::Layout;
 
-const glm::vec4 LOADING_BACKGROUND{0.08f, 0.10f, 0.18f, 1.0f};
-const glm::vec4 LOADING_BAR_BACK{0.2f, 0.22f, 0.3f, 1.0f};
-const glm::vec4 LOADING_BAR_FILL{1.0f, 0.76f, 0.2f, 1.0f};
-
 void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets) {
     engine::Scene& scene = context.scene;
 
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "LoadingCanvas", 100);
-    engine::Image& loadingScreen = engine::ui::MakeImage(canvas, "LoadingScreen", Layout::Fill(), LOADING_BACKGROUND);
+    engine::Image& loadingScreen = engine::ui::MakeImage(canvas, "LoadingScreen", Layout::Fill(), theme::BACKGROUND);
     engine::ui::MakeText(loadingScreen, "Title", Layout::Centered({900, 200}, {0, 200}), "BALL ROLL",
-                         engine::ui::TextStyle().WithSize(120.0f));
+                         engine::ui::TextStyle().WithSize(theme::TEXT_TITLE));
     engine::Slider& progressBar = engine::ui::MakeSlider(
-        loadingScreen, "ProgressBar", Layout::Centered({800, 48}, {0, -200}), LOADING_BAR_BACK, LOADING_BAR_FILL);
+        loadingScreen, "ProgressBar", Layout::Centered({800, 48}, {0, -200}), theme::PANEL_RAISED, theme::ACCENT);
     loadingScreen.GetGameObject().SetActive(false);
 
     scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);

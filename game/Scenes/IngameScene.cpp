@@ -31,7 +31,8 @@
 #include "game/Scenes/CharacterTemplates.h"
 #include "game/Scenes/LaneContent.h"
 #include "game/Score/ScoreManager.h"
-#include "game/Wallet/CurrencyDataSO.h"
+#include "game/SharedTypes/CurrencyDataSO.h"
+#include "game/Theme/Theme.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -126,7 +127,7 @@ std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
                                                     Layout::Centered({60, 40}, {x - 120.0f, 380.0f}), glm::vec4(1.0f));
         engine::Text& name = engine::ui::MakeText(canvas, fmt::format("LaneName_{}", lane),
                                                   Layout::Centered({320, 60}, {x + 40.0f, 380.0f}), "",
-                                                  engine::ui::TextStyle().WithSize(40.0f));
+                                                  engine::ui::TextStyle().WithSize(theme::TEXT_CAPTION));
         labels.push_back({HandleOf(name), HandleOf(flag)});
     }
     return labels;

@@ -1,4 +1,5 @@
 #include "game/UI/UiScenePanels.h"
+#include "game/Theme/Theme.h"
 
 #include "game/UI/BoardLabel.h"
 #include "game/UI/ContinueButton.h"
@@ -17,19 +18,13 @@ using engine::ui::TextStyle;
 
 constexpr float INGAME_PANEL_DEACTIVATION_DELAY = 0.5f;
 
-const glm::vec4 PLAY_BUTTON_COLOUR{1.0f, 0.76f, 0.2f, 1.0f};
-const glm::vec4 CONTINUE_BUTTON_COLOUR{0.35f, 0.8f, 0.4f, 1.0f};
-const glm::vec4 BUTTON_LABEL_COLOUR{0.1f, 0.1f, 0.1f, 1.0f};
-const glm::vec4 LEVEL_END_BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
-const glm::vec4 HINT_COLOUR{1.0f, 1.0f, 1.0f, 0.85f};
-
 // The large button near the bottom of a panel.
 engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string name, std::string label, glm::vec4 colour,
                                         float labelSize) {
     return engine::ui::MakeButton(panel, std::move(name), Layout::At(engine::ui::BOTTOM_CENTRE, {0, 320}, {640, 200}),
                                   std::move(label),
                                   engine::ui::ButtonStyle().WithColour(colour).WithLabel(
-                                      TextStyle().WithSize(labelSize).WithColour(BUTTON_LABEL_COLOUR)));
+                                      TextStyle().WithSize(labelSize).WithColour(theme::TEXT_ON_ACCENT)));
 }
 
 struct MainMenuParts {
@@ -42,9 +37,9 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, "MainMenuPanel", Layout::Fill());
     auto& stateUi = panel.GetGameObject().AddComponent<MainMenuGameStateUI>();
     engine::Text& board = engine::ui::MakeText(panel, "BoardLabel", Layout::Row(1, -300, 160), "",
-                                               TextStyle().WithSize(110.0f));
+                                               TextStyle().WithSize(theme::TEXT_HEADING));
     board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
-    engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", PLAY_BUTTON_COLOUR, 96.0f);
+    engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", theme::ACCENT, theme::TEXT_HEADING);
     return {stateUi, play.object.AddComponent<TapToPlayButton>(), board};
 }
 
@@ -54,7 +49,7 @@ IngameGameStateUI& BuildIngamePanel(engine::Canvas& canvas) {
     auto& stateUi = panel.GetGameObject().AddComponent<IngameGameStateUI>(GameStateType::Gameplay,
                                                                           INGAME_PANEL_DEACTIVATION_DELAY);
     engine::ui::MakeText(panel, "ThrowHint", Layout::Row(0, 120, 100), "SWIPE UP TO THROW",
-                         TextStyle().WithSize(56.0f).WithColour(HINT_COLOUR));
+                         TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT_SOFT));
     return stateUi;
 }
 
@@ -65,10 +60,11 @@ struct LevelEndParts {
 };
 
 LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
-    engine::Image& panel = engine::ui::MakeImage(canvas, "LevelEndPanel", Layout::Fill(), LEVEL_END_BACKDROP);
+    engine::Image& panel = engine::ui::MakeImage(canvas, "LevelEndPanel", Layout::Fill(), theme::BACKDROP);
     engine::Text& result = engine::ui::MakeText(panel, "Result", Layout::Centered({1000, 220}, {0, 240}), "",
-                                                TextStyle().WithSize(140.0f));
-    engine::ui::ButtonWidget next = MakeMainButton(panel, "ContinueButton", "CONTINUE", CONTINUE_BUTTON_COLOUR, 80.0f);
+                                                TextStyle().WithSize(theme::TEXT_TITLE));
+    engine::ui::ButtonWidget next = MakeMainButton(panel, "ContinueButton", "CONTINUE", theme::POSITIVE,
+                                                   theme::TEXT_LARGE);
     auto& continueButton = next.object.AddComponent<ContinueButton>();
     auto& stateUi = panel.GetGameObject().AddComponent<EndGameGameStateUI>(GameStateType::LevelEnd,
                                                                            engine::Handle<engine::Text>(&result));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Event/BaseEvent.h"
-#include "game/Monetization/AdInfo.h"
+#include "game/SharedTypes/AdInfo.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Analytics/AnalyticsParameterMap.h"
 #include "game/Event/BaseEvent.h"
+#include "game/SharedTypes/AnalyticsParameterMap.h"
 
 #include <cstdint>
 #include <string>

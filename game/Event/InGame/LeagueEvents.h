@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Event/BaseEvent.h"
-#include "game/LeagueSystem/LeagueType.h"
+#include "game/SharedTypes/LeagueType.h"
 
 #include <cstdint>
 #include <string>

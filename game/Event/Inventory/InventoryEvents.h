@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Event/BaseEvent.h"
-#include "game/Inventory/ItemType.h"
+#include "game/SharedTypes/ItemType.h"
 
 #include <string>
 

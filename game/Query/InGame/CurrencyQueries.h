@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Query/QueryTypeName.h"
-#include "game/Wallet/CostData.h"
+#include "game/SharedTypes/CostData.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Inventory/ItemType.h"
 #include "game/Query/QueryTypeName.h"
+#include "game/SharedTypes/ItemType.h"
 
 #include <optional>
 #include <string>

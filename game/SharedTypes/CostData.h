@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Wallet/CurrencyDataSO.h"
+#include "game/SharedTypes/CurrencyDataSO.h"
 
 #include <cstdint>
 
