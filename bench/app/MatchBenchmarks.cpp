@@ -1,7 +1,9 @@
 // Whole matches in the real scenes, played by the autoplayer through the pointer: the CPU time of
-// one frame during a match (physics and all game code) and whole levels per second.
+// one frame during a match (physics and all game code), whole levels per second, the heap
+// allocations of a match frame, and the cost of a level's first gameplay frame.
 
 #include "app/AutoPlayer.h"
+#include "bench/support/AllocationCounter.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Scenes/GameApplication.h"
 #include "game/Scenes/SceneNames.h"
@@ -15,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -53,6 +57,29 @@ struct PlayedGame {
     std::unique_ptr<app::AutoPlayer> player;
 };
 
+bool InMainMenu(engine::Engine& engine) {
+    engine::Scene* first = engine.GetWorld().FindScene(game::FIRST_SCENE);
+    return first && first->GetScope() &&
+           first->GetScope()->Resolve<game::GameFlow>().Fsm().IsInState(game::GameStateType::MainMenu);
+}
+
+// Headless start-up from an empty data folder to the first frame that ends in MainMenu: its
+// CPU time, and the game time it spans at 60 frames per second.
+void BM_StartupToMainMenu(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        PlayedGame game(1);
+        frames = 0;
+        while (!InMainMenu(game.engine)) {
+            game.Step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_seconds"] = frames * FRAME_SECONDS;
+}
+BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_MatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     for (auto _ : state) {
@@ -75,5 +102,79 @@ void BM_AutoplayLevel(benchmark::State& state) {
     state.SetLabel("items = levels");
 }
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Heap allocations (operator new and the physics library's own) over 600 match frames, each
+// counted only when the match goes on before and after it; the target is none.
+void BM_MatchFrameAllocations(benchmark::State& state) {
+    constexpr int FRAMES = 600;
+    PlayedGame game(1'000'000);
+    uint64_t allocations = 0;
+    int framesWithAllocations = 0;
+    for (auto _ : state) {
+        for (int counted = 0; counted < FRAMES;) {
+            if (!game.InMatch()) {
+                game.Step();
+                continue;
+            }
+            const uint64_t before = bench::AllocationCount();
+            game.Step();
+            const uint64_t made = bench::AllocationCount() - before;
+            if (!game.InMatch()) continue;  // the level ended in this frame
+            allocations += made;
+            framesWithAllocations += made > 0 ? 1 : 0;
+            ++counted;
+        }
+    }
+    const double frames = static_cast<double>(FRAMES) * static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations) / frames;
+    state.SetLabel("600 match frames per iteration");
+}
+BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// One level per iteration: the frame that enters the match and the one after it (whichever
+// costs more; it is the iteration's time) against the mean of the level's other match frames.
+void BM_FirstMatchFrame(benchmark::State& state) {
+    PlayedGame game(1'000'000);
+    double firstTotal = 0.0;
+    double ordinaryTotal = 0.0;
+    double worstRatio = 0.0;
+    auto timedStep = [&game] {
+        const double start = CpuSeconds();
+        game.Step();
+        return CpuSeconds() - start;
+    };
+    for (auto _ : state) {
+        while (game.InMatch()) game.Step();  // the end of the previous level
+        double entering = 0.0;
+        while (!game.InMatch()) entering = timedStep();
+        const double next = timedStep();
+        double ordinary = 0.0;
+        int ordinaryFrames = 0;
+        while (game.InMatch()) {
+            ordinary += timedStep();
+            ++ordinaryFrames;
+        }
+        const double first = std::max(entering, next);
+        const double ordinaryMean = ordinary / std::max(1, ordinaryFrames);
+        state.SetIterationTime(first);
+        firstTotal += first;
+        ordinaryTotal += ordinaryMean;
+        worstRatio = std::max(worstRatio, first / ordinaryMean);
+    }
+    const double levels = static_cast<double>(state.iterations());
+    state.counters["first_us"] = 1e6 * firstTotal / levels;
+    state.counters["ordinary_us"] = 1e6 * ordinaryTotal / levels;
+    state.counters["ratio"] = firstTotal / ordinaryTotal;
+    state.counters["worst_ratio"] = worstRatio;
+    state.SetLabel("time = first match frame of a level");
+}
+BENCHMARK(BM_FirstMatchFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
