@@ -66,12 +66,15 @@ int main(int argc, char** argv) {
         }
         player.BeforeFrame();
     };
-    options.stopRequested = [&] { return player.HasFailed() || (menu && Seconds(Clock::now() - *menu) >= measuredSeconds); };
+    options.stopRequested = [&] {
+        return player.HasFailed() || (menu && Seconds(Clock::now() - *menu) >= measuredSeconds);
+    };
     if (!engine::RunWindowLoop(engine, options) || !menu) {
         std::fprintf(stderr, "ballgame_window_bench: the window did not run to the menu\n");
         return 1;
     }
-    if (player.HasFailed()) std::fprintf(stderr, "ballgame_window_bench: autoplay stopped: %s\n", player.Failure().c_str());
+    if (player.HasFailed())
+        std::fprintf(stderr, "ballgame_window_bench: autoplay stopped: %s\n", player.Failure().c_str());
     std::printf("frame rate after MainMenu: %.2f fps over %lld frames\n",
                 static_cast<double>(framesSinceMenu) / Seconds(last - *menu), framesSinceMenu);
     std::filesystem::remove_all(data);

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+uint32_t detail::NextComponentTypeId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 Component::Component() = default;
 Component::~Component() = default;
 

@@ -75,9 +75,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     _world->RefreshSubtree(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Injector injector) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
+                                 bool updates, bool lateUpdates) {
     component->_gameObject = this;
     component->_injector = injector;
+    component->_typeId = typeId;
+    component->_updates = updates;
+    component->_lateUpdates = lateUpdates;
     component->RegisterIn(_world->Registry());
     Component& added = *component;
     _components.push_back(std::move(component));

@@ -73,7 +73,8 @@ private:
     friend class World;
     friend class Scene;
 
-    void AttachComponent(std::unique_ptr<Component> component, Component::Injector injector);
+    void AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
+                         bool updates, bool lateUpdates);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     template <class F>
     void VisitDepthFirst(bool includeInactive, F&& visit) const;
@@ -93,10 +94,15 @@ private:
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    // A type that inherits Component's empty Update names Component's; an override anywhere
+    // below names its own class.
+    constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    constexpr bool lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    AttachComponent(std::move(component),
-                    [](Component& c, di::Resolver& resolver) { di::Inject(static_cast<T&>(c), resolver); });
+    AttachComponent(
+        std::move(component), [](Component& c, di::Resolver& resolver) { di::Inject(static_cast<T&>(c), resolver); },
+        ComponentTypeId<T>(), updates, lateUpdates);
     return result;
 }
 
@@ -104,7 +110,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (T* typed = component->template As<T>()) return typed;
     }
     return nullptr;
 }
@@ -114,7 +120,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+        if (T* typed = component->template As<T>()) result.push_back(typed);
     }
     return result;
 }

@@ -12,14 +12,14 @@ namespace {
 
 template <class Handler>
 Handler* AsActiveHandler(Component& component) {
-    return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    return component.IsActiveAndEnabled() ? component.As<Handler>() : nullptr;
 }
 
 template <class Handler>
 GameObject* FindHandlerObject(GameObject* start) {
     for (GameObject* object = start; object; object = object->Parent())
-        for (Component* component : object->GetComponents<Component>())
-            if (AsActiveHandler<Handler>(*component)) return object;
+        for (const auto& component : object->Components())
+            if (!component->IsDestroyPending() && AsActiveHandler<Handler>(*component)) return object;
     return nullptr;
 }
 

@@ -26,13 +26,13 @@ void BodyBuilder::Rebuild(GameObject& object) const {
     Rigidbody* rigidbody = nullptr;
     std::vector<Collider*> colliders;
     for (const auto& component : object.Components()) {
-        if (auto* candidate = dynamic_cast<Rigidbody*>(component.get())) {
+        if (auto* candidate = component->As<Rigidbody>()) {
             if (!rigidbody && candidate->IsActiveAndEnabled()) {
                 rigidbody = candidate;
             } else {
                 candidate->_body.reset();
             }
-        } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+        } else if (auto* collider = component->As<Collider>()) {
             colliders.push_back(collider);
         }
     }
