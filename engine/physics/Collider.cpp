@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/PhysicsLookup.h"
+#include "engine/physics/detail/ShapeData.h"
 
 namespace engine {
 
@@ -38,7 +39,18 @@ void Collider::OnDisable() {
     if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
 }
 
+std::shared_ptr<const detail::ShapeData> Collider::Shape(const glm::vec3& scale) {
+    if (!_shapeBuilt || _shapeScale != scale) {
+        _shape = BuildShape(scale);
+        _shapeScale = scale;
+        _shapeBuilt = true;
+    }
+    return _shape;
+}
+
 void Collider::MarkChanged() {
+    _shapeBuilt = false;
+    _shape.reset();
     if (!IsActiveAndEnabled()) return;
     if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
 }

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -63,8 +65,9 @@ void AddValueLabels(engine::GameObject& root, const IngameTuning& tuning, const 
 
 }  // namespace
 
-void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout) {
-    const BoardObjects objects = BoardGeometry::Build(root, tuning, layout);
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout,
+                       const BoardMeshes& meshes) {
+    const BoardObjects objects = BoardGeometry::Build(root, tuning, layout, meshes);
     objects.surface->AddComponent<Ground>();
 
     std::vector<engine::Handle<BallPoint>> scorePoints;
@@ -89,7 +92,11 @@ void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, con
 }
 
 engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout) {
-    return {layout.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
+    auto meshes = std::make_shared<std::optional<BoardMeshes>>();
+    return {layout.name, [tuning, layout, meshes](engine::GameObject& root) {
+                if (!*meshes) *meshes = BoardGeometry::BuildMeshes(tuning, layout);
+                BuildBoardContent(root, tuning, layout, **meshes);
+            }};
 }
 
 glm::vec3 BoardPosition(const IngameTuning& tuning) { return {0.0f, 0.0f, tuning.lane.length}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scenes/BoardGeometry.h"
 #include "game/Scenes/BoardLayout.h"
 #include "game/Scenes/IngameTuning.h"
 
@@ -19,11 +20,14 @@ struct BoardsSO;
 
 // A board template: the shared surface with the layout's holes (cup, rim, score trigger and a
 // flashing ring each), collectibles, walls, the fall trigger behind the top and a
-// BoardScorePointsContainer listing the holes' score points.
+// BoardScorePointsContainer listing the holes' score points. Its meshes are built with the
+// first copy and shared by every later one.
 engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardLayout& layout);
 
-// Builds the same content into an existing object (the alternate board stands in the scene).
-void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout);
+// Builds the same content into an existing object (the alternate board stands in the scene),
+// with meshes BoardGeometry::BuildMeshes made from the same tuning and layout.
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardLayout& layout,
+                       const BoardMeshes& meshes);
 
 // Where every board stands: its foot at the end of the lane.
 glm::vec3 BoardPosition(const IngameTuning& tuning);

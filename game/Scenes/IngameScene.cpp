@@ -176,14 +176,15 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, std::shared_ptr<con
     engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
     engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
     alternateBoard.GetTransform().SetPosition(BoardPosition(tuning));
-    BuildBoardContent(alternateBoard, tuning, content.catalog.alternateBoard);
+    const BoardMeshes alternateMeshes = BoardGeometry::BuildMeshes(tuning, content.catalog.alternateBoard);
+    BuildBoardContent(alternateBoard, tuning, content.catalog.alternateBoard, alternateMeshes);
     alternateBoardParent.SetActive(false);
 
     // The alternate board on show while the player looks at buying it.
     engine::GameObject& showroom = scene.CreateObject("AlternateBoardShowroom");
     engine::GameObject& showroomBoard = showroom.CreateChild("ShowroomBoard");
     showroomBoard.GetTransform().SetPosition(BoardPosition(tuning));
-    BuildBoardContent(showroomBoard, tuning, content.catalog.alternateBoard);
+    BuildBoardContent(showroomBoard, tuning, content.catalog.alternateBoard, alternateMeshes);
     showroom.SetActive(false);
 
     result.forceReferenceManager = &BuildForceReferences(inGameArea, content.forceReferences);

@@ -32,7 +32,7 @@ struct BodySetup {
     float mass = 1.0f;             // dynamic bodies only
     glm::vec3 offset{0.0f};        // body origin in the object's space, already scaled
     bool smoothMeshEdges = false;  // a triangle mesh whose shared edges need fixing up
-    std::unique_ptr<ShapeData> shape;
+    std::shared_ptr<const ShapeData> shape;
 };
 
 // One collision object in the simulation, bound to a scene object. Joins the simulation when
@@ -87,7 +87,7 @@ private:
     BodyKind _kind;
     bool _trigger;
     glm::vec3 _offset;
-    std::unique_ptr<ShapeData> _shape;
+    std::shared_ptr<const ShapeData> _shape;
     glm::vec3 _unitInertia{0.0f};  // inertia of the shape at 1 kg, about its principal axes
     std::unique_ptr<btRigidBody> _rigid;
     glm::vec3 _syncedPosition{0.0f};  // object pose at the last push or pull

@@ -51,7 +51,7 @@ void BodyBuilder::Rebuild(GameObject& object) const {
             }
             continue;
         }
-        std::unique_ptr<ShapeData> shape = collider->BuildShape(scale);
+        std::shared_ptr<const ShapeData> shape = collider->Shape(scale);
         if (!shape) continue;
         BodySetup setup;
         setup.object = &object;
@@ -84,12 +84,12 @@ void BodyBuilder::Rebuild(GameObject& object) const {
     if (solids.empty()) {
         setup.shape = BuildEmpty();
     } else if (solids.size() == 1) {
-        setup.shape = solids.front()->BuildShape(scale);
+        setup.shape = solids.front()->Shape(scale);
         setup.offset = solids.front()->Center() * scale;
     } else {
         std::vector<PlacedShape> parts;
         for (Collider* collider : solids)
-            parts.push_back(PlacedShape{collider->BuildShape(scale), collider->Center() * scale});
+            parts.push_back(PlacedShape{collider->Shape(scale), collider->Center() * scale});
         setup.shape = BuildCompound(std::move(parts));
     }
     if (!setup.shape) setup.shape = BuildEmpty();

@@ -16,13 +16,14 @@ namespace engine::detail {
 struct MeshStorage;
 
 // A built collision shape with everything it points into. Members go in reverse order, so the
-// shape dies before the parts and mesh data it refers to.
+// shape dies before the parts and mesh data it refers to. Never changed once built, so bodies
+// may share it (colliders keep theirs across disable and enable; identical meshes share one).
 struct ShapeData {
     ShapeData();
     ~ShapeData();
 
-    std::unique_ptr<MeshStorage> mesh;              // triangle data of a mesh shape
-    std::vector<std::unique_ptr<ShapeData>> parts;  // children of a compound shape
+    std::unique_ptr<MeshStorage> mesh;                    // triangle data of a mesh shape
+    std::vector<std::shared_ptr<const ShapeData>> parts;  // children of a compound shape
     std::unique_ptr<btCollisionShape> shape;
     // Radius of a sphere around the shape's origin that fits inside it; 0 when none does
     // (meshes, empty shapes). Sizes the continuous-collision sweep.
@@ -32,7 +33,7 @@ struct ShapeData {
 };
 
 struct PlacedShape {
-    std::unique_ptr<ShapeData> shape;
+    std::shared_ptr<const ShapeData> shape;
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
