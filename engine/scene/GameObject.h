@@ -69,6 +69,11 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // Changes whenever something at or below this object is added, removed, destroyed, turned on
+    // or off (objects and components alike): equal stamps mean the same live subtree, so readers
+    // can keep what they collected from it.
+    uint64_t SubtreeStamp() const { return _subtreeStamp; }
+
 private:
     friend class World;
     friend class Scene;
@@ -78,6 +83,8 @@ private:
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     template <class F>
     void VisitDepthFirst(bool includeInactive, F&& visit) const;
+    // Moves the subtree stamp of this object and of every ancestor.
+    void MarkSubtreeChanged();
 
     World* _world;
     Scene* _scene;
@@ -86,6 +93,7 @@ private:
     bool _destroyPending = false;
     bool _underConstruction = false;  // true while a template builds it: not live yet
     GameObject* _parent = nullptr;
+    uint64_t _subtreeStamp = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;

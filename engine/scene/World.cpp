@@ -77,6 +77,7 @@ void World::RefreshComponent(Component& component, bool objectActive) {
                                  !component.GetGameObject()._destroyPending;
     if (shouldBeEnabled == component._enableCallbackState) return;
     component._enableCallbackState = shouldBeEnabled;
+    component.GetGameObject().MarkSubtreeChanged();
     if (shouldBeEnabled) {
         component.OnEnable();
     } else {
@@ -87,12 +88,14 @@ void World::RefreshComponent(Component& component, bool objectActive) {
 void World::Destroy(GameObject& object) {
     if (object._destroyPending) return;
     object._destroyPending = true;
+    object.MarkSubtreeChanged();
     _objectsToDestroy.push_back(object.GetHandle());
 }
 
 void World::Destroy(Component& component) {
     if (component._destroyPending) return;
     component._destroyPending = true;
+    component.GetGameObject().MarkSubtreeChanged();
     _componentsToDestroy.push_back(Handle<Component>(&component));
 }
 
@@ -131,6 +134,7 @@ void World::FlushDestroyed() {
             auto& list = owner._components;
             auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (found != list.end()) list.erase(found);
+            owner.MarkSubtreeChanged();
         }
 
         auto objects = std::move(_objectsToDestroy);

@@ -19,10 +19,17 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-    std::vector<Graphic*> graphics;
-    if (GetGameObject().ActiveInHierarchy()) CollectGraphics(GetGameObject(), graphics);
-    return graphics;
+const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
+    static const std::vector<Graphic*> none;
+    const GameObject& object = GetGameObject();
+    if (!object.ActiveInHierarchy()) return none;
+    if (!_graphicsCollected || _graphicsStamp != object.SubtreeStamp()) {
+        _graphics.clear();
+        CollectGraphics(object, _graphics);
+        _graphicsStamp = object.SubtreeStamp();
+        _graphicsCollected = true;
+    }
+    return _graphics;
 }
 
 bool Canvas::IsNested() const {

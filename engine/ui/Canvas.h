@@ -28,8 +28,9 @@ public:
     void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
 
     // The active and enabled graphics of the tree, back to front: an object before its children,
-    // children in order, an object's graphics in component order. Valid until the tree changes.
-    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // children in order, an object's graphics in component order. Valid until the tree changes;
+    // collected again only after it did (GameObject::SubtreeStamp).
+    const std::vector<Graphic*>& GraphicsInDrawOrder() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +39,9 @@ private:
     bool IsNested() const;
 
     int _sortOrder;
+    mutable std::vector<Graphic*> _graphics;
+    mutable uint64_t _graphicsStamp = 0;
+    mutable bool _graphicsCollected = false;
 };
 
 }  // namespace engine

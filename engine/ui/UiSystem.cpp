@@ -56,7 +56,7 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
     const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
+        const std::vector<Graphic*>& graphics = (*canvas)->GraphicsInDrawOrder();
         for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
             if ((*graphic)->IsHitBy(screenPoint)) return *graphic;
     }
@@ -64,7 +64,9 @@ Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
 }
 
 void UiSystem::ProcessPointer(const PointerSample& sample) {
-    Graphic* hit = Raycast(sample.position);
+    // Only a press, a hold or a release can reach a widget.
+    const bool touching = sample.downThisFrame || sample.held || sample.upThisFrame;
+    Graphic* hit = touching ? Raycast(sample.position) : nullptr;
     _pointerOverUi = hit != nullptr;
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;
 
