@@ -104,30 +104,44 @@ void BM_AutoplayLevel(benchmark::State& state) {
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Heap allocations (operator new and the physics library's own) over 600 match frames, each
-// counted only when the match goes on before and after it; the target is none.
+// counted only when the match goes on before and after it, once two levels have warmed the game
+// up. Steady frames are those in which no object or component came or went; the target there is
+// none at all.
 void BM_MatchFrameAllocations(benchmark::State& state) {
     constexpr int FRAMES = 600;
+    constexpr int WARM_UP_LEVELS = 2;
     PlayedGame game(1'000'000);
+    while (game.player->LevelsPlayed() < WARM_UP_LEVELS) game.Step();
     uint64_t allocations = 0;
-    int framesWithAllocations = 0;
+    uint64_t steadyAllocations = 0;
+    int steadyFrames = 0;
     for (auto _ : state) {
         for (int counted = 0; counted < FRAMES;) {
             if (!game.InMatch()) {
                 game.Step();
                 continue;
             }
+            // The autoplayer stands in for a person: only the frame itself is counted.
+            game.player->BeforeFrame();
             const uint64_t before = bench::AllocationCount();
-            game.Step();
+            const uint64_t objects = game.engine.GetWorld().Registry().ChangeCount();
+            game.engine.Step(FRAME_SECONDS);
             const uint64_t made = bench::AllocationCount() - before;
+            if (game.player->HasFailed()) throw std::runtime_error(game.player->Failure());
             if (!game.InMatch()) continue;  // the level ended in this frame
             allocations += made;
-            framesWithAllocations += made > 0 ? 1 : 0;
+            if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
+                steadyAllocations += made;
+                ++steadyFrames;
+            }
             ++counted;
         }
     }
     const double frames = static_cast<double>(FRAMES) * static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations) / frames;
+    state.counters["steady_frames"] = steadyFrames;
+    state.counters["steady_allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames
+                                                             : 0.0;
     state.SetLabel("600 match frames per iteration");
 }
 BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);

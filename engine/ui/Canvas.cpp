@@ -9,8 +9,11 @@ namespace engine {
 namespace {
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) out.push_back(graphic);
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyPending()) continue;
+        if (Graphic* graphic = component->As<Graphic>(); graphic && graphic->IsActiveAndEnabled())
+            out.push_back(graphic);
+    }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
         if (child.ActiveSelf() && !child.IsDestroyPending()) CollectGraphics(child, out);

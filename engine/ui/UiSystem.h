@@ -49,9 +49,9 @@ public:
     // The topmost hit graphic at a screen point, or null.
     Graphic* Raycast(glm::vec2 screenPoint) const;
 
-    // Enabled root canvases, back to front. The pointers are valid until the next change of the
-    // scene hierarchy.
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Enabled root canvases, back to front. The list is valid until the next call; the pointers
+    // until the next change of the scene hierarchy.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
 
     // Keyboard focus: the field that typed text goes to, or null.
     InputField* FocusedInputField() const;
@@ -75,7 +75,8 @@ private:
     void EndPress(GameObject* hitObject, glm::vec2 position);
     PointerEventData EventData(glm::vec2 position, glm::vec2 delta) const;
 
-    std::vector<Handle<Canvas>> _canvases;  // in the order they were enabled
+    std::vector<Handle<Canvas>> _canvases;    // in the order they were enabled
+    mutable std::vector<Canvas*> _drawOrder;  // CanvasesInDrawOrder's answer, its storage kept
     Handle<InputField> _focused;
     bool _pointerOverUi = false;
 

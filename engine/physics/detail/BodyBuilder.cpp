@@ -22,9 +22,10 @@ void SetLayer(BodySetup& setup, int layer, const CollisionLayers& layers) {
 
 }  // namespace
 
-void BodyBuilder::Rebuild(GameObject& object) const {
+void BodyBuilder::Rebuild(GameObject& object) {
     Rigidbody* rigidbody = nullptr;
-    std::vector<Collider*> colliders;
+    std::vector<Collider*>& colliders = _colliders;
+    colliders.clear();
     for (const auto& component : object.Components()) {
         if (auto* candidate = component->As<Rigidbody>()) {
             if (!rigidbody && candidate->IsActiveAndEnabled()) {
@@ -38,7 +39,8 @@ void BodyBuilder::Rebuild(GameObject& object) const {
     }
 
     const glm::vec3 scale = glm::abs(object.GetTransform().LossyScale());
-    std::vector<Collider*> solids;
+    std::vector<Collider*>& solids = _solids;
+    solids.clear();
     for (Collider* collider : colliders) {
         collider->_body.reset();
         if (!collider->IsActiveAndEnabled()) continue;
