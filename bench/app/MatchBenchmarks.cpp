@@ -115,6 +115,7 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     uint64_t allocations = 0;
     uint64_t steadyAllocations = 0;
     int steadyFrames = 0;
+    int steadyFramesAllocating = 0;
     for (auto _ : state) {
         for (int counted = 0; counted < FRAMES;) {
             if (!game.InMatch()) {
@@ -133,6 +134,7 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
             if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
                 steadyAllocations += made;
                 ++steadyFrames;
+                steadyFramesAllocating += made > 0 ? 1 : 0;
             }
             ++counted;
         }
@@ -140,6 +142,7 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     const double frames = static_cast<double>(FRAMES) * static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["steady_frames"] = steadyFrames;
+    state.counters["steady_frames_allocating"] = steadyFramesAllocating;
     state.counters["steady_allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames
                                                              : 0.0;
     state.SetLabel("600 match frames per iteration");
@@ -152,11 +155,14 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// One level per iteration: the frame that enters the match and the one after it (whichever
-// costs more; it is the iteration's time) against the mean of the level's other match frames.
+// One level per iteration: the first frame that runs in the match (where the level's colliders
+// join the physics world; the iteration's time) against the mean of the level's later match
+// frames. The frame before it, which enters the match from the search screen (opponents made,
+// the in-game area shown), is reported apart.
 void BM_FirstMatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     double firstTotal = 0.0;
+    double enteringTotal = 0.0;
     double ordinaryTotal = 0.0;
     double worstRatio = 0.0;
     auto timedStep = [&game] {
@@ -168,17 +174,17 @@ void BM_FirstMatchFrame(benchmark::State& state) {
         while (game.InMatch()) game.Step();  // the end of the previous level
         double entering = 0.0;
         while (!game.InMatch()) entering = timedStep();
-        const double next = timedStep();
+        const double first = timedStep();
         double ordinary = 0.0;
         int ordinaryFrames = 0;
         while (game.InMatch()) {
             ordinary += timedStep();
             ++ordinaryFrames;
         }
-        const double first = std::max(entering, next);
         const double ordinaryMean = ordinary / std::max(1, ordinaryFrames);
         state.SetIterationTime(first);
         firstTotal += first;
+        enteringTotal += entering;
         ordinaryTotal += ordinaryMean;
         worstRatio = std::max(worstRatio, first / ordinaryMean);
     }
@@ -187,6 +193,8 @@ void BM_FirstMatchFrame(benchmark::State& state) {
     state.counters["ordinary_us"] = 1e6 * ordinaryTotal / levels;
     state.counters["ratio"] = firstTotal / ordinaryTotal;
     state.counters["worst_ratio"] = worstRatio;
+    state.counters["entering_us"] = 1e6 * enteringTotal / levels;
+    state.counters["entering_ratio"] = enteringTotal / ordinaryTotal;
     state.SetLabel("time = first match frame of a level");
 }
 BENCHMARK(BM_FirstMatchFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20);

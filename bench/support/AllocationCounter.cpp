@@ -1,10 +1,8 @@
 // Replaces the global allocation functions with counting ones that forward to malloc (the
-// nothrow forms end up in these), and hands the physics library a counting allocator too, as
-// it allocates through malloc of its own.
+// nothrow forms end up in these). The physics library's allocations reach them too: the engine
+// hands them to its block pool, which takes fresh memory with operator new.
 
 #include "bench/support/AllocationCounter.h"
-
-#include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -28,17 +26,6 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded)) return memory;
     throw std::bad_alloc();
 }
-
-void* AllocatePhysics(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-
-// Before any physics object exists: the library's memory must all come from one allocator.
-const bool g_physicsCounted = [] {
-    btAlignedAllocSetCustom(AllocatePhysics, std::free);
-    return true;
-}();
 
 }  // namespace
 

@@ -34,7 +34,12 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    _body.reset();
+    // Static geometry keeps its body out of the world, to come back without being built again.
+    if (_body && _body->Kind() == detail::BodyKind::Static) {
+        _body->Park();
+    } else {
+        _body.reset();
+    }
     // A Rigidbody that this collider shaped is rebuilt without it.
     if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
 }
@@ -51,6 +56,7 @@ std::shared_ptr<const detail::ShapeData> Collider::Shape(const glm::vec3& scale)
 void Collider::MarkChanged() {
     _shapeBuilt = false;
     _shape.reset();
+    if (_body && _body->IsParked()) _body.reset();
     if (!IsActiveAndEnabled()) return;
     if (PhysicsWorld* physics = GetWorld().GetSystem<PhysicsWorld>()) physics->MarkDirty(GetGameObject());
 }

@@ -24,10 +24,10 @@ void Component::SetEnabled(bool enabled) {
     GetWorld().RefreshComponent(*this, _gameObject->ActiveInHierarchy());
 }
 
-void Component::StartRoutine(Task<void> routine, std::string what) {
+void Component::StartRoutine(Task<void> routine, std::string_view what) {
     if (_destroyed) return;
     if (!_routines) _routines = std::make_unique<RoutineOwner>();
-    _routines->Start(std::move(routine), std::move(what));
+    _routines->Start(std::move(routine), what);
 }
 
 void Component::StopAllRoutines() {

@@ -49,8 +49,9 @@ public:
     bool IsDestroyPending() const { return _destroyPending; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
-    // `what` names the routine in the error line logged when it fails.
-    void StartRoutine(Task<void> routine, std::string what = {});
+    // `what` names the routine in the error line logged when it fails; it must last as long as
+    // the routine (a string literal does), as it is not copied.
+    void StartRoutine(Task<void> routine, std::string_view what = {});
     void StopAllRoutines();
 
     // This component as a T (its own type, a base or an interface of it), or null: what

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-void RoutineOwner::Start(Task<void> routine, std::string what) {
+void RoutineOwner::Start(Task<void> routine, std::string_view what) {
     std::erase_if(_routines, [](const Task<void>& kept) { return kept.IsDone(); });
-    Task<void> guarded = detail::Guarded(std::move(routine), std::move(what));
+    Task<void> guarded = detail::Guarded(std::move(routine), what);
     if (!guarded.IsDone()) _routines.push_back(std::move(guarded));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/tasks/Task.h"
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,8 +19,9 @@ public:
     ~RoutineOwner() { StopAll(); }
 
     // Keeps the routine until it finishes; a routine that already finished is not kept.
-    // Routines that finished earlier are dropped here.
-    void Start(Task<void> routine, std::string what = {});
+    // Routines that finished earlier are dropped here. `what` names the routine in its failure
+    // line and must last as long as the routine (a string literal does).
+    void Start(Task<void> routine, std::string_view what = {});
 
     // Destroys every running routine's frame. Safe to call from inside one of the routines
     // only if it does not touch its own frame afterwards; prefer calling it from outside.

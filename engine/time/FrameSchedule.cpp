@@ -8,8 +8,8 @@ FrameSchedule::Clock::time_point FrameSchedule::NextFrame(Clock::time_point fram
         _due.reset();
         return now;
     }
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
     if (!_due || framesPerSecond != _framesPerSecond) _due = frameStart;
     _framesPerSecond = framesPerSecond;
     Clock::time_point next = *_due + period;

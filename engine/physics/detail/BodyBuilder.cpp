@@ -42,9 +42,12 @@ void BodyBuilder::Rebuild(GameObject& object) {
     std::vector<Collider*>& solids = _solids;
     solids.clear();
     for (Collider* collider : colliders) {
-        collider->_body.reset();
-        if (!collider->IsActiveAndEnabled()) continue;
+        if (!collider->IsActiveAndEnabled()) {
+            collider->_body.reset();
+            continue;
+        }
         if (rigidbody && !collider->IsTrigger()) {
+            collider->_body.reset();
             if (collider->CanMove()) {
                 solids.push_back(collider);
             } else {
@@ -54,7 +57,10 @@ void BodyBuilder::Rebuild(GameObject& object) {
             continue;
         }
         std::shared_ptr<const ShapeData> shape = collider->Shape(scale);
-        if (!shape) continue;
+        if (!shape) {
+            collider->_body.reset();
+            continue;
+        }
         BodySetup setup;
         setup.object = &object;
         setup.kind = rigidbody ? BodyKind::Kinematic : BodyKind::Static;
@@ -64,6 +70,11 @@ void BodyBuilder::Rebuild(GameObject& object) {
         setup.offset = collider->Center() * scale;
         setup.smoothMeshEdges = shape->IsMesh();
         setup.shape = std::move(shape);
+        if (collider->_body && collider->_body->IsParked() && collider->_body->Matches(setup)) {
+            collider->_body->Rejoin();
+            continue;
+        }
+        collider->_body.reset();
         collider->_body = std::make_unique<Body>(*_simulation, std::move(setup));
     }
     if (!rigidbody) return;

@@ -38,13 +38,14 @@ struct PlacedShape {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-// `scale` is the absolute lossy scale of the object, applied to sizes along its axes.
-std::unique_ptr<ShapeData> BuildPrimitive(const PrimitiveShape& primitive, const glm::vec3& scale);
+// Shapes are made in BlockPool memory. `scale` is the absolute lossy scale of the object,
+// applied to sizes along its axes.
+std::shared_ptr<ShapeData> BuildPrimitive(const PrimitiveShape& primitive, const glm::vec3& scale);
 // Null for an empty or malformed mesh.
-std::unique_ptr<ShapeData> BuildMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
+std::shared_ptr<ShapeData> BuildMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
                                      const glm::vec3& scale);
-std::unique_ptr<ShapeData> BuildCompound(std::vector<PlacedShape> parts);
+std::shared_ptr<ShapeData> BuildCompound(std::vector<PlacedShape> parts);
 // A shape that touches nothing, for a rigid body without colliders.
-std::unique_ptr<ShapeData> BuildEmpty();
+std::shared_ptr<ShapeData> BuildEmpty();
 
 }  // namespace engine::detail
