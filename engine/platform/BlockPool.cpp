@@ -40,16 +40,16 @@ uint32_t ClassOf(std::size_t bytes) {
 void* Payload(Header* header) { return header + 1; }
 Header* HeaderOf(void* block) { return static_cast<Header*>(block) - 1; }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool POOLED = false;
+#else
+constexpr bool POOLED = true;
+#endif
+
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-
-void* Allocate(std::size_t bytes) { return ::operator new(bytes == 0 ? 1 : bytes); }
-void Release(void* block) noexcept { ::operator delete(block); }
-
-#else
-
 void* Allocate(std::size_t bytes) {
+    if (!POOLED) return ::operator new(bytes == 0 ? 1 : bytes);
     if (bytes > MAX_POOLED_BYTES) {
         auto* header = static_cast<Header*>(::operator new(sizeof(Header) + bytes));
         header->sizeClass = LARGE;
@@ -70,6 +70,10 @@ void* Allocate(std::size_t bytes) {
 }
 
 void Release(void* block) noexcept {
+    if (!POOLED) {
+        ::operator delete(block);
+        return;
+    }
     if (!block) return;
     Header* header = HeaderOf(block);
     if (header->sizeClass == LARGE) {
@@ -82,7 +86,5 @@ void Release(void* block) noexcept {
     freed->next = pool.free[header->sizeClass];
     pool.free[header->sizeClass] = freed;
 }
-
-#endif
 
 }  // namespace engine::BlockPool
