@@ -24,7 +24,7 @@ void Component::SetEnabled(bool enabled) {
     GetWorld().RefreshComponent(*this, _gameObject->ActiveInHierarchy());
 }
 
-void Component::StartRoutine(Task<void> routine, std::string_view what) {
+void Component::StartRoutine(Task<void> routine, const char* what) {
     if (_destroyed) return;
     if (!_routines) _routines = std::make_unique<RoutineOwner>();
     _routines->Start(std::move(routine), what);

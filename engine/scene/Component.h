@@ -49,9 +49,9 @@ public:
     bool IsDestroyPending() const { return _destroyPending; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
-    // `what` names the routine in the error line logged when it fails; it must last as long as
-    // the routine (a string literal does), as it is not copied.
-    void StartRoutine(Task<void> routine, std::string_view what = {});
+    // `what` names the routine in the error line logged when it fails: a string literal, as it
+    // is kept without a copy for as long as the routine runs.
+    void StartRoutine(Task<void> routine, const char* what = "");
     void StopAllRoutines();
 
     // This component as a T (its own type, a base or an interface of it), or null: what

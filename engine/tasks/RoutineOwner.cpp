@@ -7,9 +7,14 @@
 
 namespace engine {
 
-void RoutineOwner::Start(Task<void> routine, std::string_view what) {
+void RoutineOwner::Start(Task<void> routine, const char* what) { Keep(std::move(routine), what); }
+
+void RoutineOwner::Start(Task<void> routine, std::string what) { Keep(std::move(routine), std::move(what)); }
+
+template <class Name>
+void RoutineOwner::Keep(Task<void> routine, Name what) {
     std::erase_if(_routines, [](const Task<void>& kept) { return kept.IsDone(); });
-    Task<void> guarded = detail::Guarded(std::move(routine), what);
+    Task<void> guarded = detail::Guarded(std::move(routine), std::move(what));
     if (!guarded.IsDone()) _routines.push_back(std::move(guarded));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/tasks/Task.h"
 
 #include <cstddef>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,8 +20,10 @@ public:
 
     // Keeps the routine until it finishes; a routine that already finished is not kept.
     // Routines that finished earlier are dropped here. `what` names the routine in its failure
-    // line and must last as long as the routine (a string literal does).
-    void Start(Task<void> routine, std::string_view what = {});
+    // line: a string literal is kept without a copy for as long as the routine runs; a string
+    // made at run time is kept by value.
+    void Start(Task<void> routine, const char* what = "");
+    void Start(Task<void> routine, std::string what);
 
     // Destroys every running routine's frame. Safe to call from inside one of the routines
     // only if it does not touch its own frame afterwards; prefer calling it from outside.
@@ -31,6 +33,9 @@ public:
     size_t RunningCount() const;
 
 private:
+    template <class Name>
+    void Keep(Task<void> routine, Name what);
+
     std::vector<Task<void>> _routines;  // guarded: they never fail
 };
 

@@ -8,14 +8,14 @@
 namespace engine::detail {
 
 // Awaits the task and logs its failure (LogTaskFailure) instead of passing it on; never fails.
-// The name is kept in the frame as given: a std::string owns its text, a std::string_view
-// must outlive the task.
+// The name is kept in the frame as given: a std::string owns its text, a pointer's text must
+// outlive the task.
 template <class Name>
 Task<void> Guarded(Task<void> task, Name what) {
     try {
         co_await std::move(task);
     } catch (...) {
-        LogTaskFailure(what, std::current_exception());
+        LogTaskFailure(std::string_view(what), std::current_exception());
     }
 }
 
