@@ -49,9 +49,10 @@ public:
     bool IsDestroyPending() const { return _destroyPending; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
-    // `what` names the routine in the error line logged when it fails: a string literal, as it
-    // is kept without a copy for as long as the routine runs.
+    // `what` names the routine in the error line logged when it fails: a string literal is kept
+    // without a copy for as long as the routine runs, a string made at run time by value.
     void StartRoutine(Task<void> routine, const char* what = "");
+    void StartRoutine(Task<void> routine, std::string what);
     void StopAllRoutines();
 
     // This component as a T (its own type, a base or an interface of it), or null: what
@@ -87,6 +88,9 @@ private:
     friend class World;
 
     using Injector = void (*)(Component&, di::Resolver&);
+
+    // Null once destroyed; made on first use.
+    RoutineOwner* Routines();
 
     GameObject* _gameObject = nullptr;
     Injector _injector = nullptr;
