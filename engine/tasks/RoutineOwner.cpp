@@ -20,7 +20,7 @@ void RoutineOwner::Keep(Task<void> routine, Name what) {
 
 void RoutineOwner::StopAll() {
     // Moved out first: destroying a frame may run code that starts or stops routines here.
-    std::vector<Task<void>> stopping = std::move(_routines);
+    std::vector<Task<void>, PoolAllocator<Task<void>>> stopping = std::move(_routines);
     _routines.clear();
     stopping.clear();
 }

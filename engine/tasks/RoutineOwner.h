@@ -17,6 +17,9 @@ public:
     RoutineOwner(const RoutineOwner&) = delete;
     RoutineOwner& operator=(const RoutineOwner&) = delete;
     ~RoutineOwner() { StopAll(); }
+    // Owners and their lists come and go with the objects of every level: their memory is pooled.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* owner) { BlockPool::Release(owner); }
 
     // Keeps the routine until it finishes; a routine that already finished is not kept.
     // Routines that finished earlier are dropped here. `what` names the routine in its failure
@@ -36,7 +39,7 @@ private:
     template <class Name>
     void Keep(Task<void> routine, Name what);
 
-    std::vector<Task<void>> _routines;  // guarded: they never fail
+    std::vector<Task<void>, PoolAllocator<Task<void>>> _routines;  // guarded: they never fail
 };
 
 }  // namespace engine

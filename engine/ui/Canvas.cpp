@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
+void CollectGraphics(const GameObject& object, std::vector<Graphic*, PoolAllocator<Graphic*>>& out) {
     for (const auto& component : object.Components()) {
         if (component->IsDestroyPending()) continue;
         if (Graphic* graphic = component->As<Graphic>(); graphic && graphic->IsActiveAndEnabled())
@@ -22,10 +22,9 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
-    static const std::vector<Graphic*> none;
+std::span<Graphic* const> Canvas::GraphicsInDrawOrder() const {
     const GameObject& object = GetGameObject();
-    if (!object.ActiveInHierarchy()) return none;
+    if (!object.ActiveInHierarchy()) return {};
     if (!_graphicsCollected || _graphicsStamp != object.SubtreeStamp()) {
         _graphics.clear();
         CollectGraphics(object, _graphics);

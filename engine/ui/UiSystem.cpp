@@ -60,7 +60,7 @@ const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
     const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Graphic*>& graphics = (*canvas)->GraphicsInDrawOrder();
+        const std::span<Graphic* const> graphics = (*canvas)->GraphicsInDrawOrder();
         for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
             if ((*graphic)->IsHitBy(screenPoint)) return *graphic;
     }
