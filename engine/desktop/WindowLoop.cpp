@@ -27,14 +27,15 @@ bool StepFrame(Engine& engine, const WindowLoopOptions& options, WallFrameClock&
     return true;
 }
 
-bool RunFrames(Engine& engine, const WindowLoopOptions& options, int firstFrame, WallFrameClock& clock,
+// From the frame numbered firstFrame on; none when stopped already.
+bool RunFrames(Engine& engine, const WindowLoopOptions& options, int firstFrame, bool stopped, WallFrameClock& clock,
                DesktopWindow& window, Renderer& renderer) {
     SdlEventPump events(window);
     FrameSchedule schedule;
     // Frames at an unlimited rate (start-up, until the game sets one) do not wait for the display.
     bool vsync = false;
     window.SetVsync(vsync);
-    for (int frame = firstFrame; !options.frames || frame < *options.frames; ++frame) {
+    for (int frame = firstFrame; !stopped && (!options.frames || frame < *options.frames); ++frame) {
         const auto frameStart = FrameSchedule::Clock::now();
         if (!StepFrame(engine, options, clock, &events)) break;
         const int targetFrameRate = engine.GetTime().TargetFrameRate();
@@ -61,8 +62,9 @@ bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options) {
     // goes on while the window and its fonts are made.
     WallFrameClock clock;
     int frame = 0;
+    bool stopped = false;
     if (!options.frames || *options.frames > 0) {
-        if (!StepFrame(engine, options, clock, nullptr)) return true;
+        stopped = !StepFrame(engine, options, clock, nullptr);
         frame = 1;
     }
     std::unique_ptr<DesktopWindow> window;
@@ -74,7 +76,7 @@ bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options) {
         Log::Error(fmt::format("The window cannot be shown: {}", error.what()));
         return false;
     }
-    const bool ok = RunFrames(engine, options, frame, clock, *window, *renderer);
+    const bool ok = RunFrames(engine, options, frame, stopped, clock, *window, *renderer);
     renderer.reset();  // GL resources go while the context is still current
     return ok;
 }
