@@ -1,9 +1,11 @@
 // Whole matches in the real scenes, played by the autoplayer through the pointer: the CPU time of
-// one frame during a match (physics and all game code) and whole levels per second.
+// one frame during a match (physics and all game code), whole levels per second, the heap
+// allocations of a match frame, and the cost of a level's first gameplay frame.
 
 #include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
 #include "app/GameApplication.h"
+#include "bench/support/AllocationCounter.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Scenes/SceneNames.h"
 
@@ -16,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +59,29 @@ struct PlayedGame {
     std::unique_ptr<app::AutoPlayer> player;
 };
 
+bool InMainMenu(engine::Engine& engine) {
+    engine::Scene* first = engine.GetWorld().FindScene(game::FIRST_SCENE);
+    return first && first->GetScope() &&
+           first->GetScope()->Resolve<game::GameFlow>().Fsm().IsInState(game::GameStateType::MainMenu);
+}
+
+// Headless start-up from an empty data folder to the first frame that ends in MainMenu: its
+// CPU time, and the game time it spans at 60 frames per second.
+void BM_StartupToMainMenu(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        PlayedGame game(1);
+        frames = 0;
+        while (!InMainMenu(game.engine)) {
+            game.Step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_seconds"] = frames * FRAME_SECONDS;
+}
+BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_MatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     for (auto _ : state) {
@@ -77,5 +104,101 @@ void BM_AutoplayLevel(benchmark::State& state) {
     state.SetLabel("items = levels");
 }
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Heap allocations (operator new and the physics library's own) over 600 match frames, each
+// counted only when the match goes on before and after it, once two levels have warmed the game
+// up. Steady frames are those in which no object or component came or went; the target there is
+// none at all.
+void BM_MatchFrameAllocations(benchmark::State& state) {
+    constexpr int FRAMES = 600;
+    constexpr int WARM_UP_LEVELS = 2;
+    PlayedGame game(1'000'000);
+    while (game.player->LevelsPlayed() < WARM_UP_LEVELS) game.Step();
+    uint64_t allocations = 0;
+    uint64_t steadyAllocations = 0;
+    int steadyFrames = 0;
+    int steadyFramesAllocating = 0;
+    for (auto _ : state) {
+        for (int counted = 0; counted < FRAMES;) {
+            if (!game.InMatch()) {
+                game.Step();
+                continue;
+            }
+            // The autoplayer stands in for a person: only the frame itself is counted.
+            game.player->BeforeFrame();
+            const uint64_t before = bench::AllocationCount();
+            const uint64_t objects = game.engine.GetWorld().Registry().ChangeCount();
+            game.engine.Step(FRAME_SECONDS);
+            const uint64_t made = bench::AllocationCount() - before;
+            if (game.player->HasFailed()) throw std::runtime_error(game.player->Failure());
+            if (!game.InMatch()) continue;  // the level ended in this frame
+            allocations += made;
+            if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
+                steadyAllocations += made;
+                ++steadyFrames;
+                steadyFramesAllocating += made > 0 ? 1 : 0;
+            }
+            ++counted;
+        }
+    }
+    const double frames = static_cast<double>(FRAMES) * static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["steady_frames"] = steadyFrames;
+    state.counters["steady_frames_allocating"] = steadyFramesAllocating;
+    state.counters["steady_allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames
+                                                             : 0.0;
+    state.SetLabel("600 match frames per iteration");
+}
+BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// One level per iteration: the first frame that runs in the match (where the level's colliders
+// join the physics world; the iteration's time) against the mean of the level's later match
+// frames. The frame before it, which enters the match from the search screen (opponents made,
+// the in-game area shown), is reported apart.
+void BM_FirstMatchFrame(benchmark::State& state) {
+    PlayedGame game(1'000'000);
+    double firstTotal = 0.0;
+    double enteringTotal = 0.0;
+    double ordinaryTotal = 0.0;
+    double worstRatio = 0.0;
+    auto timedStep = [&game] {
+        const double start = CpuSeconds();
+        game.Step();
+        return CpuSeconds() - start;
+    };
+    for (auto _ : state) {
+        while (game.InMatch()) game.Step();  // the end of the previous level
+        double entering = 0.0;
+        while (!game.InMatch()) entering = timedStep();
+        const double first = timedStep();
+        double ordinary = 0.0;
+        int ordinaryFrames = 0;
+        while (game.InMatch()) {
+            ordinary += timedStep();
+            ++ordinaryFrames;
+        }
+        const double ordinaryMean = ordinary / std::max(1, ordinaryFrames);
+        state.SetIterationTime(first);
+        firstTotal += first;
+        enteringTotal += entering;
+        ordinaryTotal += ordinaryMean;
+        worstRatio = std::max(worstRatio, first / ordinaryMean);
+    }
+    const double levels = static_cast<double>(state.iterations());
+    state.counters["first_us"] = 1e6 * firstTotal / levels;
+    state.counters["ordinary_us"] = 1e6 * ordinaryTotal / levels;
+    state.counters["ratio"] = firstTotal / ordinaryTotal;
+    state.counters["worst_ratio"] = worstRatio;
+    state.counters["entering_us"] = 1e6 * enteringTotal / levels;
+    state.counters["entering_ratio"] = enteringTotal / ordinaryTotal;
+    state.SetLabel("time = first match frame of a level");
+}
+BENCHMARK(BM_FirstMatchFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20);
 
 }  // namespace

@@ -22,19 +22,29 @@ glm::mat4 Placement(const Transform& transform) {
 
 void Camera::SetFieldOfView(float degrees) {
     _fieldOfViewDegrees = std::isfinite(degrees) ? std::clamp(degrees, 1.0f, 179.0f) : 60.0f;
+    SettingsChanged();
 }
 
 void Camera::SetClipPlanes(float nearClip, float farClip) {
     _nearClip = std::isfinite(nearClip) ? std::max(nearClip, 0.001f) : 0.3f;
     _farClip = std::isfinite(farClip) ? std::max(farClip, _nearClip + 0.001f) : 1000.0f;
+    SettingsChanged();
 }
 
-float Camera::TanHalfFieldOfView() const { return std::tan(glm::radians(_fieldOfViewDegrees) * 0.5f); }
+void Camera::SettingsChanged() {
+    _tanHalfFieldOfView = std::tan(glm::radians(_fieldOfViewDegrees) * 0.5f);
+    _projection = glm::perspectiveLH_NO(glm::radians(_fieldOfViewDegrees), ASPECT, _nearClip, _farClip);
+    ++_settingsVersion;
+}
 
-glm::mat4 Camera::ViewMatrix() const { return glm::inverse(Placement(GetTransform())); }
-
-glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfViewDegrees), ASPECT, _nearClip, _farClip);
+glm::mat4 Camera::ViewMatrix() const {
+    const uint64_t stamp = GetTransform().WorldChangeStamp();
+    if (!_viewComputed || stamp != _viewStamp) {
+        _view = glm::inverse(Placement(GetTransform()));
+        _viewStamp = stamp;
+        _viewComputed = true;
+    }
+    return _view;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {

@@ -17,6 +17,8 @@ class Camera final : public Component {
 public:
     static constexpr float ASPECT = LogicalScreen::ASPECT;
 
+    Camera() { SettingsChanged(); }
+
     // Vertical field of view in degrees, kept within [1, 179].
     float FieldOfView() const { return _fieldOfViewDegrees; }
     void SetFieldOfView(float degrees);
@@ -33,10 +35,13 @@ public:
     glm::vec4 BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const glm::vec4& rgba) { _backgroundColor = rgba; }
 
-    // World to camera space: left-handed, x right, y up, z forward (depth).
+    // World to camera space: left-handed, x right, y up, z forward (depth). Computed again only
+    // after the camera's transform changed.
     glm::mat4 ViewMatrix() const;
     // Camera space to clip space for OpenGL (depth near..far to -1..1, w = depth).
-    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ProjectionMatrix() const { return _projection; }
+    // Grows with every change of the field of view or the clip planes.
+    uint32_t SettingsVersion() const { return _settingsVersion; }
 
     // (x, y) logical pixels and z = depth along Forward from the camera, in world units.
     // Points behind the camera get a negative z and mirrored x, y; points at depth 0 have no
@@ -52,11 +57,18 @@ public:
     void OnDisable() override;
 
 private:
-    float TanHalfFieldOfView() const;
+    float TanHalfFieldOfView() const { return _tanHalfFieldOfView; }
+    void SettingsChanged();
 
     float _fieldOfViewDegrees = 60.0f;
     float _nearClip = 0.3f;
     float _farClip = 1000.0f;
+    float _tanHalfFieldOfView;
+    glm::mat4 _projection;
+    uint32_t _settingsVersion = 0;
+    mutable glm::mat4 _view{1.0f};
+    mutable uint64_t _viewStamp = 0;  // the transform's change stamp _view was computed at
+    mutable bool _viewComputed = false;
     int _priority = 0;
     glm::vec4 _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 };

@@ -77,4 +77,6 @@ glm::ivec2 DesktopWindow::DrawableSize() const {
 
 void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
+bool DesktopWindow::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on; }
+
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     // Framebuffer size in pixels (differs from the window size on high-density displays).
     glm::ivec2 DrawableSize() const;
     void SwapBuffers();
+    // Whether SwapBuffers waits for the display's refresh. Returns false when it cannot wait.
+    bool SetVsync(bool on);
     SDL_Window* Sdl() const { return _window; }
 
 private:

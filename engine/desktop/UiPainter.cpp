@@ -52,9 +52,9 @@ private:
 void UiPainter::Paint(ImDrawList& list, const std::vector<Canvas*>& canvases, const LogicalScreen& screen) const {
     for (const Canvas* canvas : canvases) {
         for (const Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            if (const auto* image = dynamic_cast<const Image*>(graphic))
+            if (const auto* image = graphic->As<Image>())
                 PaintImage(list, *image, screen);
-            else if (const auto* text = dynamic_cast<const Text*>(graphic))
+            else if (const auto* text = graphic->As<Text>())
                 PaintText(list, *text, screen);
         }
     }

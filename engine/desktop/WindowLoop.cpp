@@ -5,11 +5,11 @@
 #include "engine/desktop/SdlEventPump.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/FrameSchedule.h"
 #include "engine/time/WallFrameClock.h"
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -18,25 +18,34 @@ namespace engine {
 
 namespace {
 
-void SleepToFrameRate(std::chrono::steady_clock::time_point frameStart, int targetFrameRate) {
-    if (targetFrameRate <= 0) return;
-    const auto frameEnd = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                           std::chrono::duration<double>(1.0 / targetFrameRate));
-    std::this_thread::sleep_until(frameEnd);
+// One frame's input and update, and whatever comes before it.
+bool StepFrame(Engine& engine, const WindowLoopOptions& options, WallFrameClock& clock, SdlEventPump* events) {
+    if (events && !events->Pump(engine.GetWorld())) return false;
+    if (options.stopRequested && options.stopRequested()) return false;
+    if (options.beforeFrame) options.beforeFrame();
+    engine.Step(clock.NextFrameDelta());
+    return true;
 }
 
-bool RunFrames(Engine& engine, const WindowLoopOptions& options, DesktopWindow& window, Renderer& renderer) {
+// From the frame numbered firstFrame on; none when stopped already.
+bool RunFrames(Engine& engine, const WindowLoopOptions& options, int firstFrame, bool stopped, WallFrameClock& clock,
+               DesktopWindow& window, Renderer& renderer) {
     SdlEventPump events(window);
-    WallFrameClock clock;
-    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        if (!events.Pump(engine.GetWorld())) break;
-        if (options.stopRequested && options.stopRequested()) break;
-        if (options.beforeFrame) options.beforeFrame();
-        engine.Step(clock.NextFrameDelta());
+    FrameSchedule schedule;
+    // Frames at an unlimited rate (start-up, until the game sets one) do not wait for the display.
+    bool vsync = false;
+    window.SetVsync(vsync);
+    for (int frame = firstFrame; !stopped && (!options.frames || frame < *options.frames); ++frame) {
+        const auto frameStart = FrameSchedule::Clock::now();
+        if (!StepFrame(engine, options, clock, &events)) break;
+        const int targetFrameRate = engine.GetTime().TargetFrameRate();
+        if (const bool wanted = options.window.vsync && targetFrameRate > 0; wanted != vsync) {
+            vsync = wanted;
+            window.SetVsync(vsync);
+        }
         renderer.Render(engine.GetWorld(), window.DrawableSize());
         window.SwapBuffers();
-        SleepToFrameRate(frameStart, engine.GetTime().TargetFrameRate());
+        std::this_thread::sleep_until(schedule.NextFrame(frameStart, FrameSchedule::Clock::now(), targetFrameRate));
     }
     if (options.screenshotPath.empty()) return true;
     // Drawing only reads the world, so drawing it once more gives the last frame's picture in
@@ -49,6 +58,15 @@ bool RunFrames(Engine& engine, const WindowLoopOptions& options, DesktopWindow& 
 }  // namespace
 
 bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options) {
+    // The first frame runs before the window opens, so that start-up, which waits in game time,
+    // goes on while the window and its fonts are made.
+    WallFrameClock clock;
+    int frame = 0;
+    bool stopped = false;
+    if (!options.frames || *options.frames > 0) {
+        stopped = !StepFrame(engine, options, clock, nullptr);
+        frame = 1;
+    }
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<Renderer> renderer;
     try {
@@ -58,7 +76,7 @@ bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options) {
         Log::Error(fmt::format("The window cannot be shown: {}", error.what()));
         return false;
     }
-    const bool ok = RunFrames(engine, options, *window, *renderer);
+    const bool ok = RunFrames(engine, options, frame, stopped, clock, *window, *renderer);
     renderer.reset();  // GL resources go while the context is still current
     return ok;
 }

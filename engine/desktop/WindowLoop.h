@@ -24,9 +24,11 @@ struct WindowLoopOptions {
 
 // Opens the window and runs the engine in it, one frame per iteration: window events become
 // pointer, key and text input, then Engine::Step with the wall-clock delta, then the main
-// camera's view and the canvases are drawn and shown. Time::TargetFrameRate caps the rate (by
-// sleeping) when positive. The engine must outlive the call; the window and every GL resource
-// are gone when it returns.
+// camera's view and the canvases are drawn and shown. The first frame runs before the window
+// opens (with no input, and drawn by nobody), so that start-up goes on while it does.
+// Time::TargetFrameRate paces the frames when positive (see FrameSchedule), with the display's
+// vertical sync when the settings ask for it; until then frames run as fast as they can. The
+// engine must outlive the call; the window and every GL resource are gone when it returns.
 // Returns false, with the reason logged, when the window or GL could not be set up or the
 // screenshot could not be written.
 bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options);

@@ -58,12 +58,16 @@ protected:
 
     // The shape at the object's scale (absolute values of the lossy scale), or null when the
     // collider has nothing to build (an empty mesh).
-    virtual std::unique_ptr<detail::ShapeData> BuildShape(const glm::vec3& scale) const = 0;
+    virtual std::shared_ptr<const detail::ShapeData> BuildShape(const glm::vec3& scale) const = 0;
     // False for shapes that only static geometry may use.
     virtual bool CanMove() const { return true; }
 
 private:
     friend class detail::BodyBuilder;
+
+    // BuildShape's answer, kept until MarkChanged or another scale: a collider enabled again
+    // joins the world without building its shape anew.
+    std::shared_ptr<const detail::ShapeData> Shape(const glm::vec3& scale);
 
     glm::vec3 _center{0.0f};
     bool _isTrigger = false;
@@ -72,6 +76,9 @@ private:
     // The collider's own body (static geometry or a trigger); null while it is part of a
     // Rigidbody's body or out of the world.
     std::unique_ptr<detail::Body> _body;
+    std::shared_ptr<const detail::ShapeData> _shape;  // the last built shape (may be null)
+    glm::vec3 _shapeScale{0.0f};
+    bool _shapeBuilt = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void CompoundCollider::ClearParts() {
     MarkChanged();
 }
 
-std::unique_ptr<detail::ShapeData> CompoundCollider::BuildShape(const glm::vec3& scale) const {
+std::shared_ptr<const detail::ShapeData> CompoundCollider::BuildShape(const glm::vec3& scale) const {
     if (_parts.empty()) return nullptr;
     std::vector<detail::PlacedShape> placed;
     for (const Part& part : _parts)

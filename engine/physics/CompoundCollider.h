@@ -26,7 +26,7 @@ public:
     const std::vector<Part>& Parts() const { return _parts; }
 
 private:
-    std::unique_ptr<detail::ShapeData> BuildShape(const glm::vec3& scale) const override;
+    std::shared_ptr<const detail::ShapeData> BuildShape(const glm::vec3& scale) const override;
 
     std::vector<Part> _parts;
 };

@@ -33,7 +33,8 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : _world(&world),
       _settings(std::move(settings)),
       _simulation(std::make_unique<detail::Simulation>(_settings)),
-      _contacts(std::make_unique<detail::ContactTracker>()) {
+      _contacts(std::make_unique<detail::ContactTracker>()),
+      _builder(std::make_unique<detail::BodyBuilder>(*_simulation, _settings)) {
     if (!(_settings.fixedStepSeconds > 0.0f)) _settings.fixedStepSeconds = PhysicsSettings{}.fixedStepSeconds;
     _settings.maxSubSteps = std::max(1, _settings.maxSubSteps);
 }
@@ -47,17 +48,17 @@ void PhysicsWorld::MarkDirty(GameObject& object) {
 
 void PhysicsWorld::BuildDirtyBodies() {
     if (_dirty.empty()) return;
-    std::vector<Handle<GameObject>> dirty = std::move(_dirty);
-    _dirty.clear();
-    const detail::BodyBuilder builder(*_simulation, _settings);
+    std::vector<Handle<GameObject>>& dirty = _building;
+    dirty.swap(_dirty);
     for (size_t i = 0; i < dirty.size(); ++i) {
         GameObject* object = dirty[i].Get();
         if (!object) continue;
         if (std::find(dirty.begin(), dirty.begin() + static_cast<std::ptrdiff_t>(i), dirty[i]) !=
             dirty.begin() + static_cast<std::ptrdiff_t>(i))
             continue;
-        builder.Rebuild(*object);
+        _builder->Rebuild(*object);
     }
+    dirty.clear();
 }
 
 void PhysicsWorld::PushPoses() {

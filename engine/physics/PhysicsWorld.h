@@ -17,6 +17,7 @@ class GameObject;
 class World;
 
 namespace detail {
+class BodyBuilder;
 class ContactTracker;
 class Simulation;
 }  // namespace detail
@@ -81,7 +82,9 @@ private:
     PhysicsSettings _settings;
     std::unique_ptr<detail::Simulation> _simulation;
     std::unique_ptr<detail::ContactTracker> _contacts;
+    std::unique_ptr<detail::BodyBuilder> _builder;
     std::vector<Handle<GameObject>> _dirty;
+    std::vector<Handle<GameObject>> _building;  // the dirty objects being built, storage kept
     double _accumulatorSeconds = 0.0;
     uint64_t _stepCount = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::unique_ptr<detail::ShapeData> PrimitiveCollider::BuildShape(const glm::vec3& scale) const {
+std::shared_ptr<const detail::ShapeData> PrimitiveCollider::BuildShape(const glm::vec3& scale) const {
     return detail::BuildPrimitive(Shape(), scale);
 }
 

@@ -11,7 +11,7 @@ protected:
     virtual PrimitiveShape Shape() const = 0;
 
 private:
-    std::unique_ptr<detail::ShapeData> BuildShape(const glm::vec3& scale) const final;
+    std::shared_ptr<const detail::ShapeData> BuildShape(const glm::vec3& scale) const final;
 };
 
 }  // namespace engine

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+uint32_t detail::NextComponentTypeId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 Component::Component() = default;
 Component::~Component() = default;
 
@@ -19,10 +24,18 @@ void Component::SetEnabled(bool enabled) {
     GetWorld().RefreshComponent(*this, _gameObject->ActiveInHierarchy());
 }
 
-void Component::StartRoutine(Task<void> routine, std::string what) {
-    if (_destroyed) return;
+RoutineOwner* Component::Routines() {
+    if (_destroyed) return nullptr;
     if (!_routines) _routines = std::make_unique<RoutineOwner>();
-    _routines->Start(std::move(routine), std::move(what));
+    return _routines.get();
+}
+
+void Component::StartRoutine(Task<void> routine, const char* what) {
+    if (RoutineOwner* routines = Routines()) routines->Start(std::move(routine), what);
+}
+
+void Component::StartRoutine(Task<void> routine, std::string what) {
+    if (RoutineOwner* routines = Routines()) routines->Start(std::move(routine), std::move(what));
 }
 
 void Component::StopAllRoutines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Contact.h"
 #include "engine/scene/Handle.h"
 
@@ -44,11 +45,26 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy of a live scene.
     bool IsActiveAndEnabled() const { return _enableCallbackState; }
+    // Destroyed in this frame: it goes at the frame's end, and lookups no longer find it.
+    bool IsDestroyPending() const { return _destroyPending; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
-    // `what` names the routine in the error line logged when it fails.
-    void StartRoutine(Task<void> routine, std::string what = {});
+    // `what` names the routine in the error line logged when it fails: a string literal is kept
+    // without a copy for as long as the routine runs, a string made at run time by value.
+    void StartRoutine(Task<void> routine, const char* what = "");
+    void StartRoutine(Task<void> routine, std::string what);
     void StopAllRoutines();
+
+    // This component as a T (its own type, a base or an interface of it), or null: what
+    // dynamic_cast gives, found through the component's type id.
+    template <class T>
+    T* As() {
+        return ComponentCast<T>(*this, _typeId);
+    }
+    template <class T>
+    const T* As() const {
+        return ComponentCast<const T>(const_cast<Component&>(*this), _typeId);
+    }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -75,8 +91,15 @@ private:
     // Null for a component without Construct.
     using Injector = void (*)(Component&, di::Resolver*);
 
+    // Null once destroyed; made on first use.
+    RoutineOwner* Routines();
+
     GameObject* _gameObject = nullptr;
     Injector _injector = nullptr;
+    uint32_t _typeId = 0;  // ComponentTypeId of its concrete type; 0 when not added by AddComponent
+    // Whether its type overrides Update or LateUpdate: only those are called each frame.
+    bool _updates = true;
+    bool _lateUpdates = true;
     std::unique_ptr<RoutineOwner> _routines;  // created on first StartRoutine
     bool _enabled = true;
     bool _created = false;

@@ -27,7 +27,12 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    MarkSubtreeChanged();
     _world->RefreshSubtree(*this);
+}
+
+void GameObject::MarkSubtreeChanged() {
+    for (GameObject* object = this; object; object = object->_parent) ++object->_subtreeStamp;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -51,6 +56,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     auto child = std::make_unique<GameObject>(*_world, _scene, std::move(name));
     child->_parent = this;
     _children.push_back(std::move(child));
+    MarkSubtreeChanged();
     GameObject& result = *_children.back();
     if (_world->IsLive(*this)) _world->RefreshSubtree(result);
     return result;
@@ -70,17 +76,23 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         _scene->AdoptRoot(std::move(self));
     }
+    MarkSubtreeChanged();
     if (worldPositionStays) _transform.SetPositionAndRotation(position, rotation);
     _transform.MarkChanged();
     _world->RefreshSubtree(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Injector injector) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
+                                 bool updates, bool lateUpdates) {
     component->_gameObject = this;
     component->_injector = injector;
+    component->_typeId = typeId;
+    component->_updates = updates;
+    component->_lateUpdates = lateUpdates;
     component->RegisterIn(_world->Registry());
     Component& added = *component;
     _components.push_back(std::move(component));
+    MarkSubtreeChanged();
     if (_world->IsLive(*this)) {
         // Added to a live object: inject from the scene's scope, as a new object would be.
         if (injector && _scene && _scene->GetScope()) {
@@ -97,6 +109,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*found);
     _children.erase(found);
     owned->_parent = nullptr;
+    MarkSubtreeChanged();
     return owned;
 }
 

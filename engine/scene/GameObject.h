@@ -69,14 +69,22 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // Changes whenever something at or below this object is added, removed, destroyed, turned on
+    // or off (objects and components alike): equal stamps mean the same live subtree, so readers
+    // can keep what they collected from it.
+    uint64_t SubtreeStamp() const { return _subtreeStamp; }
+
 private:
     friend class World;
     friend class Scene;
 
-    void AttachComponent(std::unique_ptr<Component> component, Component::Injector injector);
+    void AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
+                         bool updates, bool lateUpdates);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     template <class F>
     void VisitDepthFirst(bool includeInactive, F&& visit) const;
+    // Moves the subtree stamp of this object and of every ancestor.
+    void MarkSubtreeChanged();
 
     World* _world;
     Scene* _scene;
@@ -85,6 +93,7 @@ private:
     bool _destroyPending = false;
     bool _underConstruction = false;  // true while a template builds it: not live yet
     GameObject* _parent = nullptr;
+    uint64_t _subtreeStamp = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
@@ -93,6 +102,10 @@ private:
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    // A type that inherits Component's empty Update names Component's; an override anywhere
+    // below names its own class.
+    constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    constexpr bool lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     Component::Injector injector = nullptr;
@@ -102,7 +115,7 @@ T& GameObject::AddComponent(Args&&... args) {
             di::Inject(static_cast<T&>(c), *resolver);
         };
     }
-    AttachComponent(std::move(component), injector);
+    AttachComponent(std::move(component), injector, ComponentTypeId<T>(), updates, lateUpdates);
     return result;
 }
 
@@ -110,7 +123,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (T* typed = component->template As<T>()) return typed;
     }
     return nullptr;
 }
@@ -120,7 +133,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : _components) {
         if (component->_destroyPending) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+        if (T* typed = component->template As<T>()) result.push_back(typed);
     }
     return result;
 }

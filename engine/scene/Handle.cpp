@@ -3,6 +3,7 @@
 namespace engine {
 
 ObjectId ObjectRegistry::Register(Object* object) {
+    ++_changes;
     uint32_t index;
     if (!_freeIndices.empty()) {
         index = _freeIndices.back();
@@ -17,17 +18,12 @@ ObjectId ObjectRegistry::Register(Object* object) {
 
 void ObjectRegistry::Unregister(ObjectId id) {
     if (id.index >= _slots.size() || _slots[id.index].generation != id.generation) return;
+    ++_changes;
     Slot& slot = _slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     _freeIndices.push_back(id.index);
-}
-
-Object* ObjectRegistry::Find(ObjectId id) const {
-    if (id.generation == 0 || id.index >= _slots.size()) return nullptr;
-    const Slot& slot = _slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 Object::~Object() {

@@ -20,7 +20,13 @@ class ObjectRegistry {
 public:
     ObjectId Register(Object* object);
     void Unregister(ObjectId id);
-    Object* Find(ObjectId id) const;
+    Object* Find(ObjectId id) const {
+        if (id.generation == 0 || id.index >= _slots.size()) return nullptr;
+        const Slot& slot = _slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    // Registrations and releases so far: equal counts mean no object came or went in between.
+    uint64_t ChangeCount() const { return _changes; }
 
 private:
     struct Slot {
@@ -29,6 +35,7 @@ private:
     };
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeIndices;
+    uint64_t _changes = 0;
 };
 
 // Base of everything a handle can point at: scene objects and components.

@@ -74,7 +74,9 @@ void World::RefreshComponent(Component& component, bool objectActive) {
         // A component that declares collaborators never runs without them.
         if (component._injector && !component._injected) component._injector(component, nullptr);
         component._created = true;
-        _liveComponents.push_back(&component);
+        _unstarted.push_back(&component);
+        if (component._updates) _updaters.push_back(&component);
+        if (component._lateUpdates) _lateUpdaters.push_back(&component);
         component.OnCreate();
         // OnCreate may have changed the object's state; read it again.
         objectActive = component.GetGameObject().ActiveInHierarchy();
@@ -83,6 +85,7 @@ void World::RefreshComponent(Component& component, bool objectActive) {
                                  !component.GetGameObject()._destroyPending;
     if (shouldBeEnabled == component._enableCallbackState) return;
     component._enableCallbackState = shouldBeEnabled;
+    component.GetGameObject().MarkSubtreeChanged();
     if (shouldBeEnabled) {
         component.OnEnable();
     } else {
@@ -93,30 +96,36 @@ void World::RefreshComponent(Component& component, bool objectActive) {
 void World::Destroy(GameObject& object) {
     if (object._destroyPending) return;
     object._destroyPending = true;
+    object.MarkSubtreeChanged();
     _objectsToDestroy.push_back(object.GetHandle());
 }
 
 void World::Destroy(Component& component) {
     if (component._destroyPending) return;
     component._destroyPending = true;
+    component.GetGameObject().MarkSubtreeChanged();
     _componentsToDestroy.push_back(Handle<Component>(&component));
 }
 
 void World::UpdateComponents() {
-    for (size_t i = 0; i < _liveComponents.size(); ++i) {
-        Component* component = _liveComponents[i];
+    // Components created during a Start start in the same pass; those created later in the
+    // frame get neither Update nor LateUpdate before the next one.
+    for (size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i];
         if (component && component->_enableCallbackState && !component->_started) {
             component->_started = true;
             component->Start();
         }
     }
-    const size_t count = _liveComponents.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = _liveComponents[i];
+    std::erase_if(_unstarted, [](const Component* component) { return !component || component->_started; });
+    const size_t updaters = _updaters.size();
+    const size_t lateUpdaters = _lateUpdaters.size();
+    for (size_t i = 0; i < updaters; ++i) {
+        Component* component = _updaters[i];
         if (component && component->_enableCallbackState && component->_started) component->Update();
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = _liveComponents[i];
+    for (size_t i = 0; i < lateUpdaters; ++i) {
+        Component* component = _lateUpdaters[i];
         if (component && component->_enableCallbackState && component->_started) component->LateUpdate();
     }
 }
@@ -133,6 +142,7 @@ void World::FlushDestroyed() {
             auto& list = owner._components;
             auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (found != list.end()) list.erase(found);
+            owner.MarkSubtreeChanged();
         }
 
         auto objects = std::move(_objectsToDestroy);
@@ -165,10 +175,20 @@ void World::TearDownComponent(Component& component) {
     component.StopAllRoutines();
     if (component._created) component.OnDestroy();
     component._destroyed = true;
-    auto found = std::find(_liveComponents.begin(), _liveComponents.end(), &component);
-    if (found != _liveComponents.end()) *found = nullptr;
+    if (!component._created) return;
+    auto forget = [&](std::vector<Component*>& list) {
+        auto found = std::find(list.begin(), list.end(), &component);
+        if (found != list.end()) *found = nullptr;
+    };
+    if (!component._started) forget(_unstarted);
+    if (component._updates) forget(_updaters);
+    if (component._lateUpdates) forget(_lateUpdaters);
 }
 
-void World::CompactLiveList() { std::erase(_liveComponents, nullptr); }
+void World::CompactLiveList() {
+    std::erase(_unstarted, nullptr);
+    std::erase(_updaters, nullptr);
+    std::erase(_lateUpdaters, nullptr);
+}
 
 }  // namespace engine

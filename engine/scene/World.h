@@ -90,7 +90,11 @@ private:
     Scheduler* _scheduler;
     ObjectRegistry _registry;
     std::vector<std::unique_ptr<Scene>> _scenes;
-    std::vector<Component*> _liveComponents;  // created components in creation order; null when gone
+    // Created components in creation order, null when gone: those not started yet, and those
+    // whose type has an Update or a LateUpdate (the only ones called in those phases).
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Handle<GameObject>> _objectsToDestroy;
     std::vector<Handle<Component>> _componentsToDestroy;
     std::unordered_map<TypeId, std::shared_ptr<void>> _systems;

@@ -7,7 +7,12 @@
 
 namespace engine {
 
-void RoutineOwner::Start(Task<void> routine, std::string what) {
+void RoutineOwner::Start(Task<void> routine, const char* what) { Keep(std::move(routine), what); }
+
+void RoutineOwner::Start(Task<void> routine, std::string what) { Keep(std::move(routine), std::move(what)); }
+
+template <class Name>
+void RoutineOwner::Keep(Task<void> routine, Name what) {
     std::erase_if(_routines, [](const Task<void>& kept) { return kept.IsDone(); });
     Task<void> guarded = detail::Guarded(std::move(routine), std::move(what));
     if (!guarded.IsDone()) _routines.push_back(std::move(guarded));
@@ -15,7 +20,7 @@ void RoutineOwner::Start(Task<void> routine, std::string what) {
 
 void RoutineOwner::StopAll() {
     // Moved out first: destroying a frame may run code that starts or stops routines here.
-    std::vector<Task<void>> stopping = std::move(_routines);
+    std::vector<Task<void>, PoolAllocator<Task<void>>> stopping = std::move(_routines);
     _routines.clear();
     stopping.clear();
 }

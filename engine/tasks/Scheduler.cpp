@@ -1,6 +1,7 @@
 #include "engine/tasks/Scheduler.h"
 
 #include "engine/core/FlagScope.h"
+#include "engine/platform/BlockPool.h"
 #include "engine/tasks/detail/RunJob.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ Scheduler::Scheduler(const Time& time) : _time(time), _posts(std::make_shared<de
 Scheduler::~Scheduler() = default;
 
 Scheduler::Wait Scheduler::MakeWait(WaitKind kind, int frames, double seconds, std::function<bool()> predicate) {
-    auto entry = std::make_shared<WaitEntry>();
+    auto entry = std::allocate_shared<WaitEntry>(PoolAllocator<WaitEntry>());
     entry->kind = kind;
     entry->framesLeft = frames;
     entry->targetSeconds = seconds;

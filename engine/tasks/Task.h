@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/BlockPool.h"
 #include "engine/tasks/detail/Outcome.h"
 
 #include <coroutine>
@@ -20,6 +21,10 @@ class TaskPromise;
 
 class TaskPromiseBase {
 public:
+    // Frames come and go with every routine and wait: their memory is pooled.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* frame) { BlockPool::Release(frame); }
+
     // Eager: the body runs inside the call up to its first real suspension.
     std::suspend_never initial_suspend() noexcept { return {}; }
 

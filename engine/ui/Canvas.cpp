@@ -8,9 +8,12 @@
 namespace engine {
 namespace {
 
-void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) out.push_back(graphic);
+void CollectGraphics(const GameObject& object, std::vector<Graphic*, PoolAllocator<Graphic*>>& out) {
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyPending()) continue;
+        if (Graphic* graphic = component->As<Graphic>(); graphic && graphic->IsActiveAndEnabled())
+            out.push_back(graphic);
+    }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
         if (child.ActiveSelf() && !child.IsDestroyPending()) CollectGraphics(child, out);
@@ -19,10 +22,16 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 
 }  // namespace
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-    std::vector<Graphic*> graphics;
-    if (GetGameObject().ActiveInHierarchy()) CollectGraphics(GetGameObject(), graphics);
-    return graphics;
+std::span<Graphic* const> Canvas::GraphicsInDrawOrder() const {
+    const GameObject& object = GetGameObject();
+    if (!object.ActiveInHierarchy()) return {};
+    if (!_graphicsCollected || _graphicsStamp != object.SubtreeStamp()) {
+        _graphics.clear();
+        CollectGraphics(object, _graphics);
+        _graphicsStamp = object.SubtreeStamp();
+        _graphicsCollected = true;
+    }
+    return _graphics;
 }
 
 bool Canvas::IsNested() const {

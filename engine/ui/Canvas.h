@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/platform/BlockPool.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -28,8 +30,9 @@ public:
     void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
 
     // The active and enabled graphics of the tree, back to front: an object before its children,
-    // children in order, an object's graphics in component order. Valid until the tree changes.
-    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // children in order, an object's graphics in component order. Valid until the tree changes;
+    // collected again only after it did (GameObject::SubtreeStamp).
+    std::span<Graphic* const> GraphicsInDrawOrder() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +41,9 @@ private:
     bool IsNested() const;
 
     int _sortOrder;
+    mutable std::vector<Graphic*, PoolAllocator<Graphic*>> _graphics;  // each board brings a canvas
+    mutable uint64_t _graphicsStamp = 0;
+    mutable bool _graphicsCollected = false;
 };
 
 }  // namespace engine

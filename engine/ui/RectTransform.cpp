@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,20 @@ bool IsInvertible(const glm::mat3& m) { return std::abs(glm::determinant(m)) > 1
 void RectTransform::SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
+    MarkLayoutChanged();
+}
+
+void RectTransform::MarkLayoutChanged() {
+    // One clock for every rectangle: a later change always carries a larger stamp.
+    static uint64_t clock = 0;
+    _layoutStamp = ++clock;
+}
+
+uint64_t RectTransform::LayoutStamp() const {
+    uint64_t stamp = _layoutStamp;
+    for (const RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect())
+        stamp = std::max(stamp, parent->_layoutStamp);
+    return stamp;
 }
 
 glm::vec2 RectTransform::LocalScale() const { return glm::vec2(GetTransform().LocalScale()); }
@@ -104,7 +119,7 @@ void RectTransform::SetPosition(glm::vec2 screenPoint) {
     const Placement parent = ParentPlacement();
     if (!IsInvertible(parent.toScreen)) return;
     const glm::vec2 inParent = Apply(glm::inverse(parent.toScreen), screenPoint);
-    _anchoredPosition = inParent - AnchorReference(parent.rect);
+    SetAnchoredPosition(inParent - AnchorReference(parent.rect));
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {

@@ -26,17 +26,37 @@ enum class RectAxis { Horizontal, Vertical };
 class RectTransform final : public Component {
 public:
     glm::vec2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
+    void SetAnchorMin(glm::vec2 anchor) {
+        _anchorMin = anchor;
+        MarkLayoutChanged();
+    }
     glm::vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(glm::vec2 anchor) { _anchorMax = anchor; }
+    void SetAnchorMax(glm::vec2 anchor) {
+        _anchorMax = anchor;
+        MarkLayoutChanged();
+    }
     void SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax);
 
     glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
+    void SetAnchoredPosition(glm::vec2 position) {
+        _anchoredPosition = position;
+        MarkLayoutChanged();
+    }
     glm::vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(glm::vec2 sizeDelta) { _sizeDelta = sizeDelta; }
+    void SetSizeDelta(glm::vec2 sizeDelta) {
+        _sizeDelta = sizeDelta;
+        MarkLayoutChanged();
+    }
     glm::vec2 Pivot() const { return _pivot; }
-    void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+    void SetPivot(glm::vec2 pivot) {
+        _pivot = pivot;
+        MarkLayoutChanged();
+    }
+
+    // Grows whenever the anchors, anchored position, size delta or pivot of this rectangle or of
+    // a RectTransform ancestor change (the Transform's own WorldChangeStamp covers its turn and
+    // scale): equal stamps mean the same layout.
+    uint64_t LayoutStamp() const;
 
     glm::vec2 LocalScale() const;
     void SetLocalScale(glm::vec2 scale);
@@ -86,12 +106,14 @@ private:
     glm::vec2 AnchorReference(const UiRect& parentRect) const;
     UiRect RectIn(const UiRect& parentRect) const;
     glm::mat3 LocalMatrix(const UiRect& parentRect) const;
+    void MarkLayoutChanged();
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _anchoredPosition{0.0f};
     glm::vec2 _sizeDelta{100.0f};
     glm::vec2 _pivot{0.5f};
+    uint64_t _layoutStamp = 0;
 };
 
 }  // namespace engine

@@ -7,16 +7,46 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+const Camera* MainCamera(const World& world) {
+    const CameraRegistry* cameras = world.GetSystem<CameraRegistry>();
+    return cameras ? cameras->GetMainCamera() : nullptr;
+}
+
+}  // namespace
+
+ScreenAnchor::Inputs ScreenAnchor::InputsOf(const GameObject& target, const RectTransform& rect,
+                                            const Camera& camera) const {
+    return Inputs{target.Id(),
+                  target.GetTransform().WorldChangeStamp(),
+                  camera.Id(),
+                  camera.GetTransform().WorldChangeStamp(),
+                  camera.SettingsVersion(),
+                  GetTransform().WorldChangeStamp(),
+                  rect.LayoutStamp()};
+}
 
 void ScreenAnchor::Place() {
     GameObject* target = _target.Get();
     auto* rect = GetGameObject().GetComponent<RectTransform>();
-    const CameraRegistry* cameras = GetWorld().GetSystem<CameraRegistry>();
-    const Camera* camera = cameras ? cameras->GetMainCamera() : nullptr;
+    const Camera* camera = MainCamera(GetWorld());
+    _placed = false;
     if (!target || !rect || !camera) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(target->GetTransform().Position() + _worldOffset);
-    if (screen.z <= 0.0f) return;
-    rect->SetPosition(glm::vec2(screen) + _screenOffset);
+    if (screen.z > 0.0f) rect->SetPosition(glm::vec2(screen) + _screenOffset);
+    _placedFrom = InputsOf(*target, *rect, *camera);
+    _placed = true;
+}
+
+void ScreenAnchor::LateUpdate() {
+    if (_placed) {
+        const GameObject* target = _target.Get();
+        const auto* rect = GetGameObject().GetComponent<RectTransform>();
+        const Camera* camera = MainCamera(GetWorld());
+        if (target && rect && camera && _placedFrom == InputsOf(*target, *rect, *camera)) return;
+    }
+    Place();
 }
 
 }  // namespace engine

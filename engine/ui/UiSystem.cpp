@@ -12,14 +12,14 @@ namespace {
 
 template <class Handler>
 Handler* AsActiveHandler(Component& component) {
-    return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    return component.IsActiveAndEnabled() ? component.As<Handler>() : nullptr;
 }
 
 template <class Handler>
 GameObject* FindHandlerObject(GameObject* start) {
     for (GameObject* object = start; object; object = object->Parent())
-        for (Component* component : object->GetComponents<Component>())
-            if (AsActiveHandler<Handler>(*component)) return object;
+        for (const auto& component : object->Components())
+            if (!component->IsDestroyPending() && AsActiveHandler<Handler>(*component)) return object;
     return nullptr;
 }
 
@@ -44,19 +44,23 @@ void UiSystem::UnregisterCanvas(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Handle<Canvas>& handle) { return handle.Get() == &canvas || !handle; });
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> canvases;
-    for (const Handle<Canvas>& handle : _canvases)
-        if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    return canvases;
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
+    _drawOrder.clear();
+    for (const Handle<Canvas>& handle : _canvases) {
+        Canvas* canvas = handle.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        // Insertion keeps equal sort orders in the order of enabling, with no scratch memory.
+        auto position = _drawOrder.end();
+        while (position != _drawOrder.begin() && (*(position - 1))->SortOrder() > canvas->SortOrder()) --position;
+        _drawOrder.insert(position, canvas);
+    }
+    return _drawOrder;
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
+        const std::span<Graphic* const> graphics = (*canvas)->GraphicsInDrawOrder();
         for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
             if ((*graphic)->IsHitBy(screenPoint)) return *graphic;
     }
@@ -64,7 +68,9 @@ Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
 }
 
 void UiSystem::ProcessPointer(const PointerSample& sample) {
-    Graphic* hit = Raycast(sample.position);
+    // Only a press, a hold or a release can reach a widget.
+    const bool touching = sample.downThisFrame || sample.held || sample.upThisFrame;
+    Graphic* hit = touching ? Raycast(sample.position) : nullptr;
     _pointerOverUi = hit != nullptr;
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;
 

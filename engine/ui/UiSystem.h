@@ -20,7 +20,8 @@ class InputField;
 // keyboard focus of text fields. Main thread only.
 //
 // Routing: the widget under the pointer is the topmost hit graphic (Graphic::IsHitBy) of the
-// topmost canvas; it blocks everything below it. From that graphic's object, each kind of event
+// topmost canvas; it blocks everything below it. Frames without a press, hold or release do no
+// hit testing. From that graphic's object, each kind of event
 // goes to the nearest object up the hierarchy with an active and enabled handler of that kind
 // (see PointerEvents.h). A press that moves DRAG_THRESHOLD_PIXELS from where it went down starts
 // a drag on the nearest object with an IDragHandler (begin, then drag each frame the pointer
@@ -42,14 +43,15 @@ public:
     void ProcessPointer(const PointerSample& sample);
 
     // Whether the pointer was over a hit graphic at the last ProcessPointer (for the game to
-    // ignore presses meant for the user interface).
+    // ignore presses meant for the user interface); false when it was neither pressed, held nor
+    // released, as nothing is hit-tested then.
     bool IsPointerOverUi() const { return _pointerOverUi; }
     // The topmost hit graphic at a screen point, or null.
     Graphic* Raycast(glm::vec2 screenPoint) const;
 
-    // Enabled root canvases, back to front. The pointers are valid until the next change of the
-    // scene hierarchy.
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Enabled root canvases, back to front. The list is valid until the next call; the pointers
+    // until the next change of the scene hierarchy.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
 
     // Keyboard focus: the field that typed text goes to, or null.
     InputField* FocusedInputField() const;
@@ -73,7 +75,8 @@ private:
     void EndPress(GameObject* hitObject, glm::vec2 position);
     PointerEventData EventData(glm::vec2 position, glm::vec2 delta) const;
 
-    std::vector<Handle<Canvas>> _canvases;  // in the order they were enabled
+    std::vector<Handle<Canvas>> _canvases;    // in the order they were enabled
+    mutable std::vector<Canvas*> _drawOrder;  // CanvasesInDrawOrder's answer, its storage kept
     Handle<InputField> _focused;
     bool _pointerOverUi = false;
 

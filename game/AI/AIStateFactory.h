@@ -2,6 +2,9 @@
 
 #include "game/AI/IAIState.h"
 
+#include "engine/platform/BlockPool.h"
+
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -22,7 +25,11 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<IAIState>> _stateCache;
+    // Each opponent fills its own on its first throws: the entries' memory is pooled.
+    using Entry = std::pair<const std::type_index, std::unique_ptr<IAIState>>;
+    std::unordered_map<std::type_index, std::unique_ptr<IAIState>, std::hash<std::type_index>,
+                       std::equal_to<std::type_index>, engine::PoolAllocator<Entry>>
+        _stateCache;
 };
 
 }  // namespace game

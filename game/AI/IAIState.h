@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/BlockPool.h"
+
 namespace game {
 
 class AIStateContext;
@@ -10,6 +12,10 @@ class AIStateContext;
 class IAIState {
 public:
     virtual ~IAIState() = default;
+
+    // States are made at every throw: their memory is pooled.
+    static void* operator new(std::size_t bytes) { return engine::BlockPool::Allocate(bytes); }
+    static void operator delete(void* state) { engine::BlockPool::Release(state); }
 
     virtual void Enter(AIStateContext& context) = 0;
     virtual void Update(AIStateContext& context) = 0;

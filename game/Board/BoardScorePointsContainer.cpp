@@ -95,13 +95,15 @@ LeagueWeights BoardScorePointsContainer::GetWeightsForLeague(LeagueType league) 
 }
 
 BallPoint* BoardScorePointsContainer::GetRandomPointFromList(const std::vector<engine::Handle<BallPoint>>& pool) {
-    // Points of a pool die only with their board; skip any that went early.
-    std::vector<BallPoint*> live;
-    live.reserve(pool.size());
+    // Points of a pool die only with their board; skip any that went early. Counted, not
+    // collected: an opponent draws at every throw.
+    const auto live = static_cast<size_t>(std::count_if(
+        pool.begin(), pool.end(), [](const engine::Handle<BallPoint>& point) { return point.IsAlive(); }));
+    if (live == 0) return &pool == &ballScorePoints ? nullptr : GetRandomScorePoint();
+    size_t skip = DrawIndex(live);
     for (const engine::Handle<BallPoint>& point : pool)
-        if (BallPoint* found = point.Get()) live.push_back(found);
-    if (live.empty()) return &pool == &ballScorePoints ? nullptr : GetRandomScorePoint();
-    return live[DrawIndex(live.size())];
+        if (BallPoint* found = point.Get(); found && skip-- == 0) return found;
+    return nullptr;
 }
 
 BallPoint* BoardScorePointsContainer::GetRandomScorePoint() { return GetRandomPointFromList(ballScorePoints); }

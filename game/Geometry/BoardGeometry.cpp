@@ -22,14 +22,19 @@ constexpr float CUP_MARGIN = 0.01f;  // metres
 constexpr float TRIGGER_HEIGHT = 0.25f;
 constexpr float FALL_TRIGGER_SIZE = 6.0f;
 
-engine::GameObject& AddMeshObject(engine::GameObject& parent, const std::string& name, engine::MeshData mesh,
+engine::GameObject& AddMeshObject(engine::GameObject& parent, const std::string& name,
+                                  const std::shared_ptr<const engine::MeshData>& mesh,
+                                  const std::shared_ptr<const engine::CollisionMesh>& collision,
                                   const engine::PhysicsMaterial& material, const glm::vec4& color) {
     engine::GameObject& object = parent.CreateChild(name);
-    auto shared = std::make_shared<const engine::MeshData>(std::move(mesh));
-    object.AddComponent<engine::MeshCollider>(shared->positions, shared->indices).SetMaterial(material);
-    object.AddComponent<engine::MeshRenderer>().SetCustomMesh(shared);
+    object.AddComponent<engine::MeshCollider>(collision).SetMaterial(material);
+    object.AddComponent<engine::MeshRenderer>().SetCustomMesh(mesh);
     object.GetComponent<engine::MeshRenderer>()->SetColor(color);
     return object;
+}
+
+std::shared_ptr<const engine::CollisionMesh> CollisionOf(const engine::MeshData& mesh) {
+    return std::make_shared<const engine::CollisionMesh>(mesh.positions, mesh.indices);
 }
 
 engine::GameObject& AddWall(engine::GameObject& parent, const std::string& name, const glm::vec3& centre,
@@ -43,16 +48,15 @@ engine::GameObject& AddWall(engine::GameObject& parent, const std::string& name,
 }
 
 HoleObjects BuildHole(engine::GameObject& root, const BoardSurface& surface, const BoardTuning& tuning,
-                      const HoleLayout& layout, size_t index, const engine::PhysicsMaterial& material) {
+                      const BoardMeshes& meshes, const HoleLayout& layout, size_t index,
+                      const engine::PhysicsMaterial& material) {
     HoleObjects hole;
     hole.layout = layout;
     hole.root = &root.CreateChild(fmt::format("Hole_{}", index));
     hole.root->GetTransform().SetLocalPosition(surface.SlopePoint(layout.x, layout.s));
     hole.root->GetTransform().SetLocalRotation(surface.SlopeRotation());
 
-    hole.cup = &AddMeshObject(*hole.root, "Cup",
-                              BoardSurface::BuildCup(tuning.holeRadius + CUP_MARGIN, tuning.cupDepth), material,
-                              colors::CUP);
+    hole.cup = &AddMeshObject(*hole.root, "Cup", meshes.cup, meshes.cupCollision, material, colors::CUP);
 
     hole.trigger = &hole.root->CreateChild("ScoreTrigger");
     hole.trigger->GetTransform().SetLocalPosition({0.0f, -tuning.cupDepth + 0.5f * TRIGGER_HEIGHT, 0.0f});
@@ -87,15 +91,31 @@ CoinObjects BuildCoin(engine::GameObject& root, const BoardSurface& surface, con
 
 }  // namespace
 
+BoardMeshes BoardGeometry::BuildMeshes(const IngameTuning& tuning, const BoardData& layout) {
+    const BoardTuning& board = tuning.board;
+    std::vector<SurfaceHole> openings;
+    for (const HoleLayout& hole : layout.holes) openings.push_back({hole.x, hole.s, board.holeRadius});
+    BoardMeshes meshes;
+    meshes.surface = std::make_shared<const engine::MeshData>(Surface(tuning).BuildMesh(openings));
+    meshes.surfaceCollision = CollisionOf(*meshes.surface);
+    meshes.cup = std::make_shared<const engine::MeshData>(
+        BoardSurface::BuildCup(board.holeRadius + CUP_MARGIN, board.cupDepth));
+    meshes.cupCollision = CollisionOf(*meshes.cup);
+    return meshes;
+}
+
 BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout) {
+    return Build(root, tuning, layout, BuildMeshes(tuning, layout));
+}
+
+BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout,
+                                  const BoardMeshes& meshes) {
     const BoardTuning& board = tuning.board;
     const BoardSurface surface = Surface(tuning);
     const engine::PhysicsMaterial material{board.friction, 0.0f, 0.0f};
     BoardObjects objects;
 
-    std::vector<SurfaceHole> openings;
-    for (const HoleLayout& hole : layout.holes) openings.push_back({hole.x, hole.s, board.holeRadius});
-    objects.surface = &AddMeshObject(root, "Surface", surface.BuildMesh(openings), material, colors::BOARD);
+    objects.surface = &AddMeshObject(root, "Surface", meshes.surface, meshes.surfaceCollision, material, colors::BOARD);
 
     // Low walls along both sides: one box over the curve, one along the slope.
     const float halfWidth = 0.5f * surface.Width() + 0.5f * tuning.lane.wallThickness;
@@ -124,7 +144,7 @@ BoardObjects BoardGeometry::Build(engine::GameObject& root, const IngameTuning& 
     objects.fallTriggers.push_back(&fall);
 
     for (size_t i = 0; i < layout.holes.size(); ++i)
-        objects.holes.push_back(BuildHole(root, surface, board, layout.holes[i], i, material));
+        objects.holes.push_back(BuildHole(root, surface, board, meshes, layout.holes[i], i, material));
     for (size_t i = 0; i < layout.coins.size(); ++i)
         objects.coins.push_back(BuildCoin(root, surface, tuning, layout.coins[i], i));
     return objects;

@@ -4,11 +4,13 @@
 #include "game/Geometry/BoardSurface.h"
 #include "game/Geometry/IngameTuning.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
+class CollisionMesh;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -38,12 +40,25 @@ struct BoardObjects {
     std::vector<CoinObjects> coins;
 };
 
-// Builds a board's geometry under root (in root's local space) from the shared tuning and the
-// board's holes and collectibles: surface with holes, cups, rings, low side walls, collectibles
-// and the fall trigger behind the top. Engine objects only; the game's components are added by the caller.
+// The meshes of one layout, for drawing and for collision: the surface with its openings and
+// the one cup every hole uses. Every copy of the board shares them (and so its collision shapes).
+struct BoardMeshes {
+    std::shared_ptr<const engine::MeshData> surface;
+    std::shared_ptr<const engine::CollisionMesh> surfaceCollision;
+    std::shared_ptr<const engine::MeshData> cup;
+    std::shared_ptr<const engine::CollisionMesh> cupCollision;
+};
+
+// Builds a board's geometry under root (in root's local space) from the shared tuning and a
+// layout: surface with holes, cups, rings, low side walls, collectibles and the fall trigger
+// behind the top. Engine objects only; the game's components are added by the caller.
 class BoardGeometry {
 public:
+    static BoardMeshes BuildMeshes(const IngameTuning& tuning, const BoardData& layout);
     static BoardObjects Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout);
+    // With meshes built before from the same tuning and layout.
+    static BoardObjects Build(engine::GameObject& root, const IngameTuning& tuning, const BoardData& layout,
+                              const BoardMeshes& meshes);
     static BoardSurface Surface(const IngameTuning& tuning) { return BoardSurface(tuning.board, tuning.lane.width); }
 };
 

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -50,8 +52,9 @@ void AddValueLabels(engine::GameObject& root, const IngameTuning& tuning, const 
 
 }  // namespace
 
-void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardData& board) {
-    const BoardObjects objects = BoardGeometry::Build(root, tuning, board);
+void BuildBoardContent(engine::GameObject& root, const IngameTuning& tuning, const BoardData& board,
+                       const BoardMeshes& meshes) {
+    const BoardObjects objects = BoardGeometry::Build(root, tuning, board, meshes);
     objects.surface->AddComponent<Ground>();
 
     std::vector<engine::Handle<BallPoint>> scorePoints;
@@ -81,7 +84,11 @@ engine::Prefab MakeBoardTemplate(const IngameTuning& tuning, const BoardData& bo
     layout.name = board.name;
     layout.holes = board.holes;
     layout.coins = board.coins;
-    return {board.name, [tuning, layout](engine::GameObject& root) { BuildBoardContent(root, tuning, layout); }};
+    auto meshes = std::make_shared<std::optional<BoardMeshes>>();
+    return {board.name, [tuning, layout, meshes](engine::GameObject& root) {
+                if (!*meshes) *meshes = BoardGeometry::BuildMeshes(tuning, layout);
+                BuildBoardContent(root, tuning, layout, **meshes);
+            }};
 }
 
 }  // namespace game

@@ -150,14 +150,15 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
     engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
     alternateBoard.GetTransform().SetPosition(LaneGeometry::BoardPosition(tuning));
-    BuildBoardContent(alternateBoard, tuning, content.alternateBoard);
+    const BoardMeshes alternateMeshes = BoardGeometry::BuildMeshes(tuning, content.alternateBoard);
+    BuildBoardContent(alternateBoard, tuning, content.alternateBoard, alternateMeshes);
     alternateBoardParent.SetActive(false);
 
     // The alternate board on show while the player looks at buying it.
     engine::GameObject& showroom = scene.CreateObject("AlternateBoardShowroom");
     engine::GameObject& showroomBoard = showroom.CreateChild("ShowroomBoard");
     showroomBoard.GetTransform().SetPosition(LaneGeometry::BoardPosition(tuning));
-    BuildBoardContent(showroomBoard, tuning, content.alternateBoard);
+    BuildBoardContent(showroomBoard, tuning, content.alternateBoard, alternateMeshes);
     showroom.SetActive(false);
 
     result.forceReferenceManager = &BuildForceReferences(inGameArea, content.forceReferences);

@@ -27,6 +27,10 @@ Body::Body(Simulation& simulation, BodySetup setup)
       _objectKey(setup.object ? setup.object->Id() : ObjectId{}),
       _kind(setup.kind),
       _trigger(setup.trigger),
+      _group(setup.group),
+      _mask(setup.mask),
+      _material(setup.material),
+      _smoothMeshEdges(setup.smoothMeshEdges),
       _offset(setup.offset),
       _shape(std::move(setup.shape)) {
     btCollisionShape* shape = _shape->shape.get();
@@ -42,11 +46,7 @@ Body::Body(Simulation& simulation, BodySetup setup)
     info.m_friction = setup.material.friction;
     info.m_rollingFriction = setup.material.rollingFriction;
     info.m_restitution = setup.material.restitution;
-    if (GameObject* object = setup.object) {
-        _syncedPosition = object->GetTransform().Position();
-        _syncedRotation = object->GetTransform().Rotation();
-        _syncedStamp = object->GetTransform().WorldChangeStamp();
-    }
+    ReadPose();
     info.m_startWorldTransform = ToBt(_syncedPosition + _syncedRotation * _offset, _syncedRotation);
     _rigid = std::make_unique<btRigidBody>(info);
     _rigid->setUserPointer(this);
@@ -66,6 +66,38 @@ GameObject* Body::Object() const { return _object.Get(); }
 
 Body::~Body() {
     if (_simulation) _simulation->Remove(*this);
+}
+
+void Body::ReadPose() {
+    if (GameObject* object = _object.Get()) {
+        _syncedPosition = object->GetTransform().Position();
+        _syncedRotation = object->GetTransform().Rotation();
+        _syncedStamp = object->GetTransform().WorldChangeStamp();
+    }
+}
+
+void Body::Park() {
+    if (_parked || _kind != BodyKind::Static || !_simulation) return;
+    _simulation->Park(*this);
+    _parked = true;
+}
+
+void Body::Rejoin() {
+    if (!_parked || !_simulation) return;
+    ReadPose();
+    const btTransform pose = ToBt(_syncedPosition + _syncedRotation * _offset, _syncedRotation);
+    _rigid->setWorldTransform(pose);
+    _rigid->setInterpolationWorldTransform(pose);
+    _parked = false;
+    _simulation->Rejoin(*this, _group, _mask);
+}
+
+bool Body::Matches(const BodySetup& setup) const {
+    return setup.object == _object.Get() && setup.kind == _kind && setup.trigger == _trigger && setup.group == _group &&
+           setup.mask == _mask && setup.material.friction == _material.friction &&
+           setup.material.rollingFriction == _material.rollingFriction &&
+           setup.material.restitution == _material.restitution && setup.offset == _offset &&
+           setup.smoothMeshEdges == _smoothMeshEdges && setup.shape == _shape;
 }
 
 void Body::LeaveSimulation() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/detail/ShapeData.h"
+#include "engine/platform/BlockPool.h"
 #include "engine/scene/Handle.h"
 
 #include <glm/glm.hpp>
@@ -32,7 +33,7 @@ struct BodySetup {
     float mass = 1.0f;             // dynamic bodies only
     glm::vec3 offset{0.0f};        // body origin in the object's space, already scaled
     bool smoothMeshEdges = false;  // a triangle mesh whose shared edges need fixing up
-    std::unique_ptr<ShapeData> shape;
+    std::shared_ptr<const ShapeData> shape;
 };
 
 // One collision object in the simulation, bound to a scene object. Joins the simulation when
@@ -41,6 +42,9 @@ class Body {
 public:
     Body(Simulation& simulation, BodySetup setup);
     ~Body();
+    // Bodies come and go with every throw: their memory is pooled.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* block) { BlockPool::Release(block); }
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
@@ -54,6 +58,14 @@ public:
     bool IsTrigger() const { return _trigger; }
     bool IsDynamic() const { return _kind == BodyKind::Dynamic; }
     const ShapeData& Shape() const { return *_shape; }
+
+    // Static bodies only: out of the simulation with everything kept (a disabled collider), and
+    // back in, placed at the object's pose, exactly as a body built anew would be.
+    void Park();
+    void Rejoin();
+    bool IsParked() const { return _parked; }
+    // Whether a body built from setup would be this one.
+    bool Matches(const BodySetup& setup) const;
 
     // Object to simulation, when game code moved the object since the last sync.
     void PushPoseIfMoved();
@@ -80,14 +92,20 @@ public:
 private:
     friend class Simulation;
     void LeaveSimulation();
+    void ReadPose();
 
     Simulation* _simulation;  // null once the simulation is gone
     Handle<GameObject> _object;
     ObjectId _objectKey;
     BodyKind _kind;
     bool _trigger;
+    bool _parked = false;
+    int _group;
+    int _mask;
+    PhysicsMaterial _material;
+    bool _smoothMeshEdges;
     glm::vec3 _offset;
-    std::unique_ptr<ShapeData> _shape;
+    std::shared_ptr<const ShapeData> _shape;
     glm::vec3 _unitInertia{0.0f};  // inertia of the shape at 1 kg, about its principal axes
     std::unique_ptr<btRigidBody> _rigid;
     glm::vec3 _syncedPosition{0.0f};  // object pose at the last push or pull

@@ -22,27 +22,32 @@ void SetLayer(BodySetup& setup, int layer, const CollisionLayers& layers) {
 
 }  // namespace
 
-void BodyBuilder::Rebuild(GameObject& object) const {
+void BodyBuilder::Rebuild(GameObject& object) {
     Rigidbody* rigidbody = nullptr;
-    std::vector<Collider*> colliders;
+    std::vector<Collider*>& colliders = _colliders;
+    colliders.clear();
     for (const auto& component : object.Components()) {
-        if (auto* candidate = dynamic_cast<Rigidbody*>(component.get())) {
+        if (auto* candidate = component->As<Rigidbody>()) {
             if (!rigidbody && candidate->IsActiveAndEnabled()) {
                 rigidbody = candidate;
             } else {
                 candidate->_body.reset();
             }
-        } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+        } else if (auto* collider = component->As<Collider>()) {
             colliders.push_back(collider);
         }
     }
 
     const glm::vec3 scale = glm::abs(object.GetTransform().LossyScale());
-    std::vector<Collider*> solids;
+    std::vector<Collider*>& solids = _solids;
+    solids.clear();
     for (Collider* collider : colliders) {
-        collider->_body.reset();
-        if (!collider->IsActiveAndEnabled()) continue;
+        if (!collider->IsActiveAndEnabled()) {
+            collider->_body.reset();
+            continue;
+        }
         if (rigidbody && !collider->IsTrigger()) {
+            collider->_body.reset();
             if (collider->CanMove()) {
                 solids.push_back(collider);
             } else {
@@ -51,8 +56,11 @@ void BodyBuilder::Rebuild(GameObject& object) const {
             }
             continue;
         }
-        std::unique_ptr<ShapeData> shape = collider->BuildShape(scale);
-        if (!shape) continue;
+        std::shared_ptr<const ShapeData> shape = collider->Shape(scale);
+        if (!shape) {
+            collider->_body.reset();
+            continue;
+        }
         BodySetup setup;
         setup.object = &object;
         setup.kind = rigidbody ? BodyKind::Kinematic : BodyKind::Static;
@@ -62,6 +70,11 @@ void BodyBuilder::Rebuild(GameObject& object) const {
         setup.offset = collider->Center() * scale;
         setup.smoothMeshEdges = shape->IsMesh();
         setup.shape = std::move(shape);
+        if (collider->_body && collider->_body->IsParked() && collider->_body->Matches(setup)) {
+            collider->_body->Rejoin();
+            continue;
+        }
+        collider->_body.reset();
         collider->_body = std::make_unique<Body>(*_simulation, std::move(setup));
     }
     if (!rigidbody) return;
@@ -84,12 +97,12 @@ void BodyBuilder::Rebuild(GameObject& object) const {
     if (solids.empty()) {
         setup.shape = BuildEmpty();
     } else if (solids.size() == 1) {
-        setup.shape = solids.front()->BuildShape(scale);
+        setup.shape = solids.front()->Shape(scale);
         setup.offset = solids.front()->Center() * scale;
     } else {
         std::vector<PlacedShape> parts;
         for (Collider* collider : solids)
-            parts.push_back(PlacedShape{collider->BuildShape(scale), collider->Center() * scale});
+            parts.push_back(PlacedShape{collider->Shape(scale), collider->Center() * scale});
         setup.shape = BuildCompound(std::move(parts));
     }
     if (!setup.shape) setup.shape = BuildEmpty();

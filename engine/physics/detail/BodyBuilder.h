@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
+class Collider;
 class GameObject;
 struct PhysicsSettings;
 }  // namespace engine
@@ -17,11 +20,14 @@ public:
     BodyBuilder(Simulation& simulation, const PhysicsSettings& settings)
         : _simulation(&simulation), _settings(&settings) {}
 
-    void Rebuild(GameObject& object) const;
+    void Rebuild(GameObject& object);
 
 private:
     Simulation* _simulation;
     const PhysicsSettings* _settings;
+    // Scratch of one rebuild, its storage kept.
+    std::vector<Collider*> _colliders;
+    std::vector<Collider*> _solids;
 };
 
 }  // namespace engine::detail

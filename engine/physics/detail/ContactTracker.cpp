@@ -6,6 +6,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 namespace engine::detail {
 
 namespace {
@@ -22,8 +24,18 @@ bool Participates(const GameObject* object) {
 
 }  // namespace
 
+ContactTracker::Touch& ContactTracker::TouchFor(const PairKey& key) {
+    for (size_t i = 0; i < _next.size; ++i)
+        if (_next.items[i].key == key) return _next.items[i];
+    Touch& touch = _next.Next();
+    touch.key = key;
+    touch.contacts.clear();
+    touch.enteredSinceDispatch = false;
+    return touch;
+}
+
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
-    std::map<PairKey, Touch> now;
+    _next.size = 0;
     const int manifoldCount = dispatcher.getNumManifolds();
     for (int i = 0; i < manifoldCount; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -45,7 +57,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > TOUCH_TOLERANCE_METERS) continue;
             if (!touch) {
-                touch = &now[key];
+                touch = &TouchFor(key);
                 touch->first = first->ObjectHandle();
                 touch->second = second->ObjectHandle();
                 touch->relativeVelocityBefore = first->VelocityBeforeStep() - second->VelocityBeforeStep();
@@ -57,88 +69,131 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
                              towardsFirst * ToGlm(point.m_normalWorldOnB), point.getDistance()});
         }
     }
+    auto byKey = [](const Touch& a, const Touch& b) { return a.key < b.key; };
+    std::sort(_next.items.begin(), _next.items.begin() + static_cast<std::ptrdiff_t>(_next.size), byKey);
 
-    for (auto& [key, touch] : _touching)
-        if (!now.contains(key))
-            _events.push_back(Event{EventKind::Exit, key, Touch{touch.first, touch.second, {}, {}, {}}});
-    for (auto& [key, touch] : now) {
-        if (_touching.contains(key)) continue;
-        _events.push_back(Event{EventKind::Enter, key, touch});
-        _enteredSinceDispatch.insert(key);
+    // Both lists are in key order: walk them side by side.
+    const auto touchingEnd = _touching.items.begin() + static_cast<std::ptrdiff_t>(_touching.size);
+    const auto nextEnd = _next.items.begin() + static_cast<std::ptrdiff_t>(_next.size);
+    auto was = _touching.items.begin();
+    for (auto is = _next.items.begin(); is != nextEnd; ++is) {
+        while (was != touchingEnd && was->key < is->key) ++was;
+        if (was != touchingEnd && was->key == is->key) is->enteredSinceDispatch = was->enteredSinceDispatch;
     }
-    _touching = std::move(now);
+    auto is = _next.items.begin();
+    for (auto previous = _touching.items.begin(); previous != touchingEnd; ++previous) {
+        while (is != nextEnd && is->key < previous->key) ++is;
+        if (is == nextEnd || !(is->key == previous->key)) AddEvent(EventKind::Exit, *previous, false);
+    }
+    was = _touching.items.begin();
+    for (auto current = _next.items.begin(); current != nextEnd; ++current) {
+        while (was != touchingEnd && was->key < current->key) ++was;
+        if (was != touchingEnd && was->key == current->key) continue;
+        AddEvent(EventKind::Enter, *current, true);
+        current->enteredSinceDispatch = true;
+    }
+    std::swap(_touching, _next);
     _steppedSinceDispatch = true;
+}
+
+void ContactTracker::AddEvent(EventKind kind, const Touch& touch, bool withContacts) {
+    Event& event = _events.Next();
+    event.kind = kind;
+    event.touch.key = touch.key;
+    event.touch.first = touch.first;
+    event.touch.second = touch.second;
+    if (withContacts) {
+        event.touch.contacts.assign(touch.contacts.begin(), touch.contacts.end());
+        event.touch.relativeVelocityBefore = touch.relativeVelocityBefore;
+        event.touch.relativeVelocityAfter = touch.relativeVelocityAfter;
+    } else {
+        event.touch.contacts.clear();
+        event.touch.relativeVelocityBefore = glm::vec3(0.0f);
+        event.touch.relativeVelocityAfter = glm::vec3(0.0f);
+    }
 }
 
 void ContactTracker::Dispatch() {
     if (!_steppedSinceDispatch) return;
     _steppedSinceDispatch = false;
-    std::vector<Event> events = std::move(_events);
-    _events.clear();
-    for (const auto& [key, touch] : _touching)
-        if (!key.trigger && !_enteredSinceDispatch.contains(key)) events.push_back(Event{EventKind::Stay, key, touch});
-    _enteredSinceDispatch.clear();
-    // Handlers cannot reach the tracker: no step runs while they do, so `events` is the whole list.
-    for (const Event& event : events) Deliver(event);
+    // Handlers cannot reach the tracker: no step runs while they do, so both lists stay as they
+    // are until the last delivery.
+    for (size_t i = 0; i < _events.size; ++i) Deliver(_events.items[i].kind, _events.items[i].touch);
+    _events.size = 0;
+    for (size_t i = 0; i < _touching.size; ++i) {
+        Touch& touch = _touching.items[i];
+        if (!touch.key.trigger && !touch.enteredSinceDispatch) Deliver(EventKind::Stay, touch);
+    }
+    for (size_t i = 0; i < _touching.size; ++i) _touching.items[i].enteredSinceDispatch = false;
 }
 
-void ContactTracker::Deliver(const Event& event) {
-    DeliverToSide(event, 0);
-    DeliverToSide(event, 1);
+void ContactTracker::Deliver(EventKind kind, const Touch& touch) {
+    DeliverToSide(kind, touch, 0);
+    DeliverToSide(kind, touch, 1);
 }
 
-void ContactTracker::DeliverToSide(const Event& event, int side) {
-    const Handle<GameObject>& selfHandle = side == 0 ? event.touch.first : event.touch.second;
-    const Handle<GameObject>& otherHandle = side == 0 ? event.touch.second : event.touch.first;
-    const auto heard = std::make_pair(event.key, side);
+bool ContactTracker::HeardEnter(const PairKey& key, int side) const {
+    return std::binary_search(_heardEnter.begin(), _heardEnter.end(), std::make_pair(key, side));
+}
+
+void ContactTracker::DeliverToSide(EventKind kind, const Touch& touch, int side) {
+    const Handle<GameObject>& selfHandle = side == 0 ? touch.first : touch.second;
+    const Handle<GameObject>& otherHandle = side == 0 ? touch.second : touch.first;
+    const auto heard = std::make_pair(touch.key, side);
 
     // Whether the side may still hear this event; checked again before every handler, since
     // handlers may destroy or deactivate either object.
     auto allowed = [&] {
         GameObject* self = selfHandle.Get();
         GameObject* other = otherHandle.Get();
-        if (event.kind == EventKind::Exit) return Participates(self) && other != nullptr;
+        if (kind == EventKind::Exit) return Participates(self) && other != nullptr;
         return Participates(self) && Participates(other);
     };
 
-    switch (event.kind) {
+    const auto position = std::lower_bound(_heardEnter.begin(), _heardEnter.end(), heard);
+    const bool wasHeard = position != _heardEnter.end() && *position == heard;
+    switch (kind) {
         case EventKind::Enter:
             if (!allowed()) return;
-            _heardEnter.insert(heard);
+            if (!wasHeard) _heardEnter.insert(position, heard);
             break;
         case EventKind::Stay:
-            if (!_heardEnter.contains(heard) || !allowed()) return;
+            if (!wasHeard || !allowed()) return;
             break;
         case EventKind::Exit:
-            if (_heardEnter.erase(heard) == 0 || !allowed()) return;
+            if (!wasHeard) return;
+            _heardEnter.erase(position);
+            if (!allowed()) return;
             break;
     }
 
-    Collision collision;
-    if (!event.key.trigger) {
+    Collision& collision = _collision;
+    collision.contacts.clear();
+    collision.relativeVelocity = glm::vec3(0.0f);
+    if (!touch.key.trigger) {
         const float sign = side == 0 ? 1.0f : -1.0f;
-        collision.contacts = event.touch.contacts;
+        collision.contacts.assign(touch.contacts.begin(), touch.contacts.end());
         for (ContactPoint& contact : collision.contacts) contact.normal *= sign;
-        const glm::vec3 relative = event.kind == EventKind::Enter ? event.touch.relativeVelocityBefore
-                                                                  : event.touch.relativeVelocityAfter;
+        const glm::vec3 relative = kind == EventKind::Enter ? touch.relativeVelocityBefore
+                                                            : touch.relativeVelocityAfter;
         collision.relativeVelocity = sign * relative;
     }
 
-    std::vector<Handle<Component>> listeners;
-    for (const auto& component : selfHandle->Components()) listeners.emplace_back(component.get());
-    for (const Handle<Component>& listener : listeners) {
+    _listeners.clear();
+    for (const auto& component : selfHandle->Components()) _listeners.emplace_back(component.get());
+    for (const Handle<Component>& listener : _listeners) {
         Component* component = listener.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
         if (!allowed()) return;
         GameObject& other = *otherHandle.Get();
         collision.other = &other;
-        if (event.key.trigger) {
-            if (event.kind == EventKind::Enter) component->OnTriggerEnter(other);
-            if (event.kind == EventKind::Exit) component->OnTriggerExit(other);
+        if (touch.key.trigger) {
+            if (kind == EventKind::Enter) component->OnTriggerEnter(other);
+            if (kind == EventKind::Exit) component->OnTriggerExit(other);
         } else {
-            if (event.kind == EventKind::Enter) component->OnCollisionEnter(collision);
-            if (event.kind == EventKind::Stay) component->OnCollisionStay(collision);
-            if (event.kind == EventKind::Exit) component->OnCollisionExit(collision);
+            if (kind == EventKind::Enter) component->OnCollisionEnter(collision);
+            if (kind == EventKind::Stay) component->OnCollisionStay(collision);
+            if (kind == EventKind::Exit) component->OnCollisionExit(collision);
         }
     }
 }

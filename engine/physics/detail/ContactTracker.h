@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include <map>
-#include <set>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 class btCollisionDispatcher;
@@ -19,7 +19,8 @@ class GameObject;
 namespace engine::detail {
 
 // Turns the contact manifolds of each fixed step into enter, stay and exit callbacks, delivered
-// later from Dispatch (see PhysicsWorld for the order and the rules).
+// later from Dispatch (see PhysicsWorld for the order and the rules). Its lists keep their
+// storage from step to step, so a steady stream of contacts allocates nothing.
 class ContactTracker {
 public:
     // Points at most this far apart count as touching; absorbs the jitter of resting contacts.
@@ -40,27 +41,45 @@ private:
     };
     // A touching pair after a step. Points and velocities are as the first object sees them.
     struct Touch {
+        PairKey key;
         Handle<GameObject> first;
         Handle<GameObject> second;
         std::vector<ContactPoint> contacts;
         glm::vec3 relativeVelocityBefore{0.0f};  // at the start of the step
         glm::vec3 relativeVelocityAfter{0.0f};   // at its end
+        bool enteredSinceDispatch = false;
     };
     enum class EventKind { Enter, Stay, Exit };
     struct Event {
-        EventKind kind;
-        PairKey key;
+        EventKind kind = EventKind::Enter;
         Touch touch;
     };
 
-    void Deliver(const Event& event);
-    void DeliverToSide(const Event& event, int side);
+    // The first `size` entries are in use; the rest keep their storage for later steps.
+    template <class T>
+    struct Slots {
+        std::vector<T> items;
+        size_t size = 0;
+        T& Next() {
+            if (size == items.size()) items.emplace_back();
+            return items[size++];
+        }
+    };
 
-    std::map<PairKey, Touch> _touching;  // pairs touching after the latest step
-    std::vector<Event> _events;          // enters and exits since the last dispatch, in order
-    std::set<PairKey> _enteredSinceDispatch;
-    std::set<std::pair<PairKey, int>> _heardEnter;  // (pair, side 0 or 1) told of the enter, not yet of the exit
+    Touch& TouchFor(const PairKey& key);
+    void AddEvent(EventKind kind, const Touch& touch, bool withContacts);
+    void Deliver(EventKind kind, const Touch& touch);
+    void DeliverToSide(EventKind kind, const Touch& touch, int side);
+    bool HeardEnter(const PairKey& key, int side) const;
+
+    Slots<Touch> _touching;                            // pairs touching after the latest step, in key order
+    Slots<Touch> _next;                                // the pairs of the step being collected
+    Slots<Event> _events;                              // enters and exits since the last dispatch, in order
+    std::vector<std::pair<PairKey, int>> _heardEnter;  // (pair, side 0 or 1) told of the enter, not of the exit; sorted
     bool _steppedSinceDispatch = false;
+    // Scratch of one delivery.
+    std::vector<Handle<Component>> _listeners;
+    Collision _collision;
 };
 
 }  // namespace engine::detail

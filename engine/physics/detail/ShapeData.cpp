@@ -1,6 +1,8 @@
 #include "engine/physics/detail/ShapeData.h"
 
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsMemory.h"
+#include "engine/platform/BlockPool.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
@@ -13,6 +15,9 @@
 namespace engine::detail {
 
 namespace {
+
+// Before any shape exists (see PhysicsMemory.h).
+[[maybe_unused]] const bool POOLED_MEMORY = UsePooledPhysicsMemory();
 
 constexpr float MIN_SIZE_METERS = 0.001f;
 constexpr float DEFAULT_MARGIN_METERS = 0.04f;
@@ -38,8 +43,14 @@ struct MeshStorage {
 ShapeData::ShapeData() = default;
 ShapeData::~ShapeData() = default;
 
-std::unique_ptr<ShapeData> BuildPrimitive(const PrimitiveShape& primitive, const glm::vec3& scale) {
-    auto data = std::make_unique<ShapeData>();
+namespace {
+
+std::shared_ptr<ShapeData> NewShapeData() { return std::allocate_shared<ShapeData>(PoolAllocator<ShapeData>()); }
+
+}  // namespace
+
+std::shared_ptr<ShapeData> BuildPrimitive(const PrimitiveShape& primitive, const glm::vec3& scale) {
+    auto data = NewShapeData();
     switch (primitive.kind) {
         case PrimitiveShape::Kind::Sphere: {
             const float radius = Positive(primitive.radius * std::max({scale.x, scale.y, scale.z}));
@@ -77,14 +88,14 @@ std::unique_ptr<ShapeData> BuildPrimitive(const PrimitiveShape& primitive, const
     return data;
 }
 
-std::unique_ptr<ShapeData> BuildMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
+std::shared_ptr<ShapeData> BuildMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices,
                                      const glm::vec3& scale) {
     if (vertices.empty() || indices.empty() || indices.size() % 3 != 0) return nullptr;
     if (vertices.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
     for (uint32_t index : indices)
         if (index >= vertices.size()) return nullptr;
 
-    auto data = std::make_unique<ShapeData>();
+    auto data = NewShapeData();
     data->mesh = std::make_unique<MeshStorage>();
     MeshStorage& mesh = *data->mesh;
     mesh.vertices.reserve(vertices.size() * 3);
@@ -106,8 +117,8 @@ std::unique_ptr<ShapeData> BuildMesh(const std::vector<glm::vec3>& vertices, con
     return data;
 }
 
-std::unique_ptr<ShapeData> BuildCompound(std::vector<PlacedShape> parts) {
-    auto data = std::make_unique<ShapeData>();
+std::shared_ptr<ShapeData> BuildCompound(std::vector<PlacedShape> parts) {
+    auto data = NewShapeData();
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
     float innerRadius = std::numeric_limits<float>::max();
     for (PlacedShape& part : parts) {
@@ -121,8 +132,8 @@ std::unique_ptr<ShapeData> BuildCompound(std::vector<PlacedShape> parts) {
     return data;
 }
 
-std::unique_ptr<ShapeData> BuildEmpty() {
-    auto data = std::make_unique<ShapeData>();
+std::shared_ptr<ShapeData> BuildEmpty() {
+    auto data = NewShapeData();
     data->shape = std::make_unique<btEmptyShape>();
     return data;
 }

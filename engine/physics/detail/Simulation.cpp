@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsMemory.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -11,6 +12,9 @@
 namespace engine::detail {
 
 namespace {
+
+// Before any world exists (see PhysicsMemory.h).
+[[maybe_unused]] const bool POOLED_MEMORY = UsePooledPhysicsMemory();
 
 // A sphere touching a mesh where two coplanar triangles meet gets its contact moved to the point
 // right below its centre, at its true depth under the surface. Bullet's edge fix only turns the
@@ -78,6 +82,9 @@ Simulation::~Simulation() {
     std::vector<Body*> remaining = std::move(_bodies);
     _bodies.clear();
     for (Body* body : remaining) body->LeaveSimulation();
+    std::vector<Body*> parked = std::move(_parked);
+    _parked.clear();
+    for (Body* body : parked) body->_simulation = nullptr;
 }
 
 void Simulation::Add(Body& body, int group, int mask) {
@@ -86,9 +93,23 @@ void Simulation::Add(Body& body, int group, int mask) {
 }
 
 void Simulation::Remove(Body& body) {
+    if (body.IsParked()) {
+        std::erase(_parked, &body);
+        return;
+    }
     _world.removeRigidBody(&body.Rigid());
     auto found = std::find(_bodies.begin(), _bodies.end(), &body);
     if (found != _bodies.end()) _bodies.erase(found);
+}
+
+void Simulation::Park(Body& body) {
+    Remove(body);
+    _parked.push_back(&body);
+}
+
+void Simulation::Rejoin(Body& body, int group, int mask) {
+    std::erase(_parked, &body);
+    Add(body, group, mask);
 }
 
 void Simulation::WakeTouching(const btCollisionObject& object) {

@@ -32,6 +32,9 @@ public:
 
     void Add(Body& body, int group, int mask);
     void Remove(Body& body);
+    // Out of the world and back in, the body kept (Body::Park, Body::Rejoin).
+    void Park(Body& body);
+    void Rejoin(Body& body, int group, int mask);
     void StepOnce(float seconds);
     // Wakes every body in contact with `object`.
     void WakeTouching(const btCollisionObject& object);
@@ -44,6 +47,7 @@ private:
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     PairFilter _filter;
     std::vector<Body*> _bodies;
+    std::vector<Body*> _parked;
 };
 
 }  // namespace engine::detail

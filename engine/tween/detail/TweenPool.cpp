@@ -132,8 +132,8 @@ size_t TweenPool::ActiveCount() const {
 void TweenPool::Tick(float gameDeltaSeconds, float realDeltaSeconds) {
     ++_depth;
     // Tweens made during this tick start with the next one.
-    std::vector<TweenId> playing = _topLevel;
-    for (TweenId id : playing) {
+    _ticking.assign(_topLevel.begin(), _topLevel.end());
+    for (TweenId id : _ticking) {
         TweenCore* core = Find(id);
         if (!core || core->parent != NO_PARENT) continue;
         if (core->TargetGone()) {

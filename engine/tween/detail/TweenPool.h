@@ -54,6 +54,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
     std::vector<TweenId> _topLevel;  // in start order; may hold stale ids until the next Tick
+    std::vector<TweenId> _ticking;   // the top-level tweens of the running Tick, storage kept
     std::vector<std::unique_ptr<TweenCore>> _released;
     int _depth = 0;  // > 0 while tween code runs
 };

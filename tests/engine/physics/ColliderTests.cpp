@@ -77,5 +77,37 @@ TEST(MeshCollider, MalformedMeshIsLoggedAndTakesNoPart) {
     EXPECT_LT(ball.GetTransform().Position().y, 0.0f);
 }
 
+// Two floors share one mesh (and its built shape); one of them leaves the world and comes back,
+// and a box floor is made thicker while it is out: each must hold its ball at the right height.
+TEST(ColliderShapes, KeptAndSharedShapesStillCollideAfterReenabling) {
+    PhysicsSandbox sandbox;
+    const auto square = std::make_shared<const CollisionMesh>(
+        std::vector<glm::vec3>{{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}},
+        std::vector<uint32_t>{0, 1, 2, 2, 1, 3});
+    GameObject& left = sandbox.scene.CreateObject("Left");
+    left.GetTransform().SetPosition(glm::vec3(-3.0f, 0.0f, 0.0f));
+    left.AddComponent<MeshCollider>(square);
+    GameObject& right = sandbox.scene.CreateObject("Right");
+    right.GetTransform().SetPosition(glm::vec3(3.0f, 0.0f, 0.0f));
+    right.AddComponent<MeshCollider>(square);
+    GameObject& box = sandbox.Box("Box", glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(1.0f));
+    sandbox.Frame();
+
+    left.SetActive(false);
+    box.SetActive(false);
+    box.GetComponent<BoxCollider>()->SetSize(glm::vec3(1.0f, 2.0f, 1.0f));  // now reaching up to y = 0.5
+    sandbox.Frame();
+    left.SetActive(true);
+    box.SetActive(true);
+
+    GameObject& onLeft = sandbox.Ball("OnLeft", glm::vec3(-3.0f, 1.0f, 0.0f));
+    GameObject& onRight = sandbox.Ball("OnRight", glm::vec3(3.0f, 1.0f, 0.0f));
+    GameObject& onBox = sandbox.Ball("OnBox", glm::vec3(0.0f, 1.5f, 0.0f));
+    sandbox.RunFor(1.5);
+    EXPECT_NEAR(onLeft.GetTransform().Position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(onRight.GetTransform().Position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(onBox.GetTransform().Position().y, 0.7f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::test

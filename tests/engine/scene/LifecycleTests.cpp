@@ -151,5 +151,58 @@ TEST_F(Lifecycle, ComponentLookupOnObjectAndChildren) {
     EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &probe);
 }
 
+struct IFirst {
+    virtual ~IFirst() = default;
+    virtual int First() const = 0;
+};
+struct ISecond {
+    virtual ~ISecond() = default;
+    virtual int Second() const = 0;
+};
+// Interfaces after the component base: their pointers sit at offsets inside the object.
+class TwoFaced : public Probe, public IFirst, public ISecond {
+public:
+    using Probe::Probe;
+    int First() const override { return 1; }
+    int Second() const override { return 2; }
+};
+class LateProbe : public Component {
+public:
+    explicit LateProbe(std::vector<std::string>& journal) : _journal(&journal) {}
+    void LateUpdate() override { _journal->push_back("late"); }
+
+private:
+    std::vector<std::string>* _journal;
+};
+
+TEST_F(Lifecycle, LookupByTypeAnswersAsDynamicCastDoes) {
+    Scene& scene = world.CreateScene("S");
+    GameObject& object = scene.CreateObject("A");
+    auto& late = object.AddComponent<LateProbe>(journal);
+    auto& both = object.AddComponent<TwoFaced>(journal, "t");
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass uses what the first one learnt
+        EXPECT_EQ(object.GetComponent<ISecond>(), dynamic_cast<ISecond*>(static_cast<Component*>(&both)));
+        EXPECT_EQ(object.GetComponent<ISecond>()->Second(), 2);
+        EXPECT_EQ(object.GetComponent<IFirst>()->First(), 1);
+        EXPECT_EQ(object.GetComponent<Probe>(), &both);
+        EXPECT_EQ(object.GetComponent<TwoFaced>(), &both);
+        EXPECT_EQ(object.GetComponent<LateProbe>(), &late);
+        EXPECT_EQ(object.GetComponents<Component>().size(), 2u);
+        EXPECT_EQ(static_cast<Component&>(late).As<IFirst>(), nullptr);
+    }
+}
+
+TEST_F(Lifecycle, EachPhaseCallsItsOverridersInCreationOrder) {
+    Scene& scene = world.CreateScene("S");
+    GameObject& object = scene.CreateObject("A");
+    object.AddComponent<LateProbe>(journal);
+    object.AddComponent<Probe>(journal, "p");
+    world.ActivateScene(scene, nullptr);
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"p.start", "p.update", "late", "p.update", "late"}));
+}
+
 }  // namespace
 }  // namespace engine::test

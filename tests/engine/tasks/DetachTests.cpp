@@ -90,10 +90,12 @@ TEST(RoutineOwner, LogsFailuresAndDropsFinishedRoutines) {
     RoutineOwner owner;
     owner.Start(FailAfter(source, "lost"), "blink");
     owner.Start(FailAfter(source, "gone"));
+    owner.Start(FailAfter(source, "late"), std::string("made ") + "at run time");  // kept by value
     source.SetResult();
     EXPECT_EQ(owner.RunningCount(), 0u);
     EXPECT_EQ(log.Messages(LogLevel::Error),
-              (std::vector<std::string>{"Task \"blink\" failed: lost", "Task failed: gone"}));
+              (std::vector<std::string>{"Task \"blink\" failed: lost", "Task failed: gone",
+                                        "Task \"made at run time\" failed: late"}));
 
     CompletionSource<void> pending;
     owner.Start(pending.GetTask());

@@ -87,6 +87,24 @@ TEST_F(PointerRouting, HitGraphicBlocksUnlessItsGroupLetsThePointerThrough) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerRouting, CanvasFindsGraphicsAddedOrShownAfterItsFirstLookup) {
+    RectTransform& panel = ui::MakePanel(canvas, "Panel", ui::Layout::Fill());
+    Activate();
+    EXPECT_EQ(ui.Raycast({540, 960}), nullptr);
+
+    Image& added = ui::MakeImage(panel, "Added", ui::Layout::Centered({400, 200}), glm::vec4(1.0f));
+    EXPECT_EQ(ui.Raycast({540, 960}), &added);
+    Image& hidden = ui::MakeImage(canvas, "Hidden", ui::Layout::Centered({400, 200}), glm::vec4(1.0f));
+    hidden.GetGameObject().SetActive(false);
+    EXPECT_EQ(ui.Raycast({540, 960}), &added);
+    hidden.GetGameObject().SetActive(true);
+    EXPECT_EQ(ui.Raycast({540, 960}), &hidden);
+    hidden.SetEnabled(false);
+    EXPECT_EQ(ui.Raycast({540, 960}), &added);
+    world.Destroy(added.GetGameObject());
+    EXPECT_EQ(ui.Raycast({540, 960}), nullptr);
+}
+
 TEST_F(PointerRouting, HigherSortOrderCanvasIsOnTop) {
     Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10);
     ui::ButtonWidget low = ui::MakeButton(canvas, "Low", ui::Layout::Centered({400, 200}), "Low");

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenAnchor.h"
 
+#include <functional>
+
 namespace engine::test {
 namespace {
 
@@ -46,6 +48,64 @@ TEST_F(ScreenAnchorTest, KeepsTheWidgetOverItsTargetAsTheTargetMoves) {
     anchor.Place();
     EXPECT_EQ(label.GetGameObject().GetComponent<RectTransform>()->ScreenRect().Center(), before);
 }
+
+struct FollowCase {
+    const char* name;
+    std::function<void(Camera&, GameObject& target, RectTransform& panel, RectTransform& label)> change;
+};
+
+void PrintTo(const FollowCase& followCase, std::ostream* os) { *os << followCase.name; }
+
+class ScreenAnchorFollows : public ScreenAnchorTest, public ::testing::WithParamInterface<FollowCase> {};
+
+// After each frame's LateUpdate the widget sits over its target, whatever moved since the last.
+TEST_P(ScreenAnchorFollows, AfterTheFramesUpdate) {
+    GameObject& target = scene.CreateObject("Target");
+    target.GetTransform().SetPosition({0.5f, 0.0f, 5.0f});
+    RectTransform& panel = ui::MakePanel(canvas, "Panel", ui::Layout::Fill());
+    Image& label = ui::MakeImage(panel, "Label", ui::Layout::Centered({40, 40}), glm::vec4(1.0f));
+    label.GetGameObject().AddComponent<ScreenAnchor>(target.GetHandle());
+    RectTransform& rect = *label.GetGameObject().GetComponent<RectTransform>();
+    Activate();
+    world.UpdateComponents();
+
+    GetParam().change(*camera, target, panel, rect);
+    world.UpdateComponents();
+    const glm::vec3 expected = camera->WorldToScreenPoint(target.GetTransform().Position());
+    EXPECT_NEAR(rect.ScreenRect().Center().x, expected.x, 0.5f);
+    EXPECT_NEAR(rect.ScreenRect().Center().y, expected.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ScreenAnchorFollows,
+                         ::testing::Values(FollowCase{"CameraMoved",
+                                                      [](Camera& c, GameObject&, RectTransform&, RectTransform&) {
+                                                          c.GetTransform().SetPosition({1.0f, 3.0f, -2.0f});
+                                                      }},
+                                           FollowCase{"CameraTurned",
+                                                      [](Camera& c, GameObject&, RectTransform&, RectTransform&) {
+                                                          c.GetTransform().LookAt({-1.0f, 0.0f, 6.0f});
+                                                      }},
+                                           FollowCase{"FieldOfViewChanged",
+                                                      [](Camera& c, GameObject&, RectTransform&, RectTransform&) {
+                                                          c.SetFieldOfView(40.0f);
+                                                      }},
+                                           FollowCase{"TargetMoved",
+                                                      [](Camera&, GameObject& t, RectTransform&, RectTransform&) {
+                                                          t.GetTransform().SetPosition({-1.0f, 0.5f, 7.0f});
+                                                      }},
+                                           FollowCase{"WidgetMovedAway",
+                                                      [](Camera&, GameObject&, RectTransform&, RectTransform& l) {
+                                                          l.SetAnchoredPosition({300, 300});
+                                                      }},
+                                           FollowCase{"PanelMoved",
+                                                      [](Camera&, GameObject&, RectTransform& p, RectTransform&) {
+                                                          p.SetAnchoredPosition({-80, 40});
+                                                      }},
+                                           FollowCase{"PanelScaled",
+                                                      [](Camera&, GameObject&, RectTransform& p, RectTransform&) {
+                                                          p.SetLocalScale({0.5f, 0.5f});
+                                                      }}),
+                         [](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test
