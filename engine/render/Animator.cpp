@@ -33,6 +33,11 @@ void Animator::SetReaction(std::string_view trigger, const AnimatorReaction& rea
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    if (_history.size() == TRIGGER_HISTORY_LIMIT) {
+        _history.erase(_history.begin(), _history.begin() + TRIGGER_HISTORY_LIMIT / 2);
+    } else if (_history.capacity() < TRIGGER_HISTORY_LIMIT) {
+        _history.reserve(TRIGGER_HISTORY_LIMIT);
+    }
     _history.emplace_back(name);
     if (!IsActiveAndEnabled()) return;
     auto found = _reactions.find(name);

@@ -30,8 +30,10 @@ public:
     // Records the trigger; while active and enabled, starts its reaction (replacing one that
     // is playing).
     void SetTrigger(std::string_view name);
-    // Every trigger so far, oldest first.
+    // The recent triggers, oldest first: at most TRIGGER_HISTORY_LIMIT, the older half dropped
+    // when it fills, so a long session keeps a bounded record.
     const std::vector<std::string>& TriggerHistory() const { return _history; }
+    static constexpr size_t TRIGGER_HISTORY_LIMIT = 32;
     // Empty when there was none.
     std::string_view LastTrigger() const;
     void ClearTriggerHistory() { _history.clear(); }

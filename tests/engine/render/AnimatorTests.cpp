@@ -34,6 +34,13 @@ TEST_F(AnimatorTest, RecordsTriggersAndParameters) {
     EXPECT_EQ(animator->GetFloat("Speed"), 2.5f);
 }
 
+TEST_F(AnimatorTest, HistoryKeepsTheRecentTriggersWithinItsLimit) {
+    for (size_t i = 0; i < 10 * Animator::TRIGGER_HISTORY_LIMIT + 3; ++i) animator->SetTrigger(std::to_string(i));
+    EXPECT_LE(animator->TriggerHistory().size(), Animator::TRIGGER_HISTORY_LIMIT);
+    EXPECT_GE(animator->TriggerHistory().size(), Animator::TRIGGER_HISTORY_LIMIT / 2);
+    EXPECT_EQ(animator->LastTrigger(), std::to_string(10 * Animator::TRIGGER_HISTORY_LIMIT + 2));
+}
+
 TEST_F(AnimatorTest, ReactionBumpsThePoseAndPutsItBack) {
     animator->SetReaction("Lose", {0.4f, 0.0f, {20, 0, 0}});
     animator->SetTrigger("Throw");  // default: scale punch over 0.3 s
