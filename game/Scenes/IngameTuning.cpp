@@ -37,6 +37,7 @@ IngameTuning IngameTuning::Load(const std::filesystem::path& file) {
     Read(ball, "mass", tuning.ball.mass);
     Read(ball, "linearDamping", tuning.ball.linearDamping);
     Read(ball, "angularDamping", tuning.ball.angularDamping);
+    Read(ball, "drag", tuning.ball.drag);
     Read(ball, "friction", tuning.ball.material.friction);
     Read(ball, "rollingFriction", tuning.ball.material.rollingFriction);
     Read(ball, "restitution", tuning.ball.material.restitution);

@@ -7,6 +7,7 @@
 //   ballgame_force_calibration [--assets <dir>] --diagnose <board> <hole> <lane side> [speed]
 //   ballgame_force_calibration [--assets <dir>] --sweep
 #include "AimCheck.h"
+#include "SwipeSweep.h"
 #include "ForceCalibrator.h"
 #include "ThrowRig.h"
 
@@ -19,6 +20,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,59 @@ int Check(const IngameTuning& tuning, const ForceReferenceData& data, const Boar
     }
     fmt::print("{} of {} throws scored their hole, {} acceptable\n", scored, total, acceptable);
     return acceptable == total ? 0 : 1;
+}
+
+// Straight swipes, then for each hole three headings around it, at every swipe length.
+std::vector<test::Sweep> SweepBoard(const IngameTuning& tuning, const BoardLayout& layout) {
+    test::ThrowRig rig(tuning, layout);
+    const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, 0);
+    auto sweep = [&](const std::string& angle, const glm::vec3& direction) {
+        test::Sweep result{angle, {}};
+        for (int pixels : test::SweepLengths()) {
+            const test::ThrowOutcome outcome = rig.ThrowFrom(start, direction, test::SwipeSpeed(pixels));
+            result.points.push_back({pixels, outcome.kind == test::ThrowOutcome::Kind::Hole ? outcome.index : -1,
+                                     outcome.kind != test::ThrowOutcome::Kind::Hole &&
+                                         outcome.apex.z < rig.BoardOrigin().z});
+        }
+        return result;
+    };
+    std::vector<test::Sweep> sweeps{sweep("straight", {0.0f, 0.0f, 1.0f})};
+    for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
+        for (float dx : {-0.25f, 0.0f, 0.25f}) {
+            const glm::vec3 aim = rig.HolePosition(hole) + glm::vec3(dx, 0.0f, 0.0f);
+            sweeps.push_back(sweep(fmt::format("hole {} {:+.2f}", hole, dx), aim - start));
+        }
+    }
+    return sweeps;
+}
+
+int Sweep(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts, bool verbose) {
+    std::vector<std::future<std::vector<test::Sweep>>> results;
+    for (const BoardLayout& layout : layouts)
+        results.push_back(std::async(std::launch::async, [&tuning, &layout] { return SweepBoard(tuning, layout); }));
+    int failing = 0;
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const BoardLayout& layout = layouts[i];
+        const std::vector<test::Sweep> sweeps = results[i].get();
+        std::vector<float> distances;
+        for (const HoleLayout& hole : layout.holes) distances.push_back(hole.s);
+        const std::vector<std::string> problems = test::CheckSweeps(sweeps, distances);
+        failing += !problems.empty();
+        fmt::print("{:2} {:14} {}\n", i, layout.name, problems.empty() ? "ok" : fmt::format("{} problems", problems.size()));
+        fmt::print("   straight      {}\n", test::Describe(sweeps.front()));
+        for (size_t hole = 0; hole < layout.holes.size(); ++hole) {
+            int widest = 0;
+            for (const test::Sweep& sweep : sweeps) widest = std::max(widest, test::BandWidth(sweep, static_cast<int>(hole)));
+            fmt::print("   hole {} ({:5.2f},{:4.2f}) {:3}: band {:3} px", hole, layout.holes[hole].x, layout.holes[hole].s,
+                       layout.holes[hole].value, widest);
+            if (verbose) fmt::print("  {}", test::Describe(sweeps[1 + 3 * hole + 1]));
+            fmt::print("\n");
+        }
+        if (verbose)
+            for (const std::string& problem : problems) fmt::print("   ! {}\n", problem);
+    }
+    fmt::print("{} of {} boards play the whole swipe range\n", layouts.size() - failing, layouts.size());
+    return failing == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -95,14 +150,27 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (has("--sweep")) {
-        test::ThrowRig rig(tuning, catalog().boards.at(0));
-        for (float speed = 3.9f; speed <= 27.0f; speed += 0.5f) {
-            const test::ThrowOutcome outcome = rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1},
-                                                             speed);
-            fmt::print("{:5.2f} m/s ({:3.0f} px): {}\n", speed, speed * 700.0f / 27.0f, outcome.Describe());
+    if (has("--reach")) {
+        // Straight swipes on a board without holes: how far up the slope the ball gets.
+        test::ThrowRig rig(tuning, BoardLayout{});
+        const BoardSurface surface = BoardGeometry::Surface(tuning);
+        const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, 0);
+        for (int pixels : test::SweepLengths()) {
+            const test::ThrowOutcome outcome = rig.ThrowFrom(start, {0.0f, 0.0f, 1.0f}, test::SwipeSpeed(pixels), true);
+            // Height of the ball's lowest point above the foot of the slope, over the slope's rise per metre.
+            const float rise = outcome.apex.y - tuning.ball.radius * surface.SlopeNormal().y - surface.SlopePoint(0, 0).y;
+            fmt::print("{:3} px: {:5.2f} m up the slope ({})\n", pixels, rise / surface.SlopeUp().y,
+                       outcome.Describe());
         }
         return 0;
+    }
+    if (const int at = has("--sweep"); at != 0) {
+        const BoardCatalog all = catalog();
+        std::vector<BoardLayout> layouts = all.boards;
+        layouts.insert(layouts.end(), all.bonusBoards.begin(), all.bonusBoards.end());
+        layouts.push_back(all.alternateBoard);
+        if (at + 1 < argc && argv[at + 1][0] != '-') layouts = {layouts.at(std::stoul(argv[at + 1]))};
+        return Sweep(tuning, layouts, has("-v") != 0);
     }
     const ForceReferenceData data = test::ForceCalibrator(tuning, grid, overshoot).Calibrate();
     data.Save(output);

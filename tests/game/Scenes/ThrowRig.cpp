@@ -114,6 +114,7 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
     body.SetMass(_tuning.ball.mass);
     body.SetLinearDamping(_tuning.ball.linearDamping);
     body.SetAngularDamping(_tuning.ball.angularDamping);
+    body.SetDrag(_tuning.ball.drag);
     body.SetContinuousCollision(true);
     glm::vec3 flat(direction.x, 0.0f, direction.z);
     flat = glm::length(flat) > 1e-5f ? glm::normalize(flat) : glm::vec3(0.0f, 0.0f, 1.0f);
