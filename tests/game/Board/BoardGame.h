@@ -75,13 +75,16 @@ public:
         inGameArea = &scene.CreateObject("InGameArea");
         boardParent = &inGameArea->CreateChild("BoardParent");
         boardsParent = &boardParent->CreateChild("Boards");
+        bonusBoardsParent = &inGameArea->CreateChild("BonusBoards");
         alternateBoardParent = &inGameArea->CreateChild("AlternateBoardParent");
         alternateBoard = &alternateBoardParent->CreateChild("AlternateBoard");
         AddScoringPoint(*alternateBoard);
         showroom = &scene.CreateObject("Showroom");
 
         engine::GameObject& managers = scene.CreateObject("Managers");
-        manager = &managers.AddComponent<BoardManager>(_boards, boardsParent->GetHandle(), inGameArea->GetHandle());
+        manager = &managers.AddComponent<BoardManager>(_boards, boardsParent->GetHandle(), inGameArea->GetHandle(),
+                                                       bonusBoardsParent->GetHandle(),
+                                                       alternateBoardParent->GetHandle());
         manager->Construct(*forceReferenceManager, *rankSystem, flow, events, queries, saves);
         broadcaster = &managers.AddComponent<NewWorldBroadcaster>();
         broadcaster->Construct(events, queries);
@@ -132,6 +135,7 @@ public:
     engine::GameObject* inGameArea = nullptr;
     engine::GameObject* boardParent = nullptr;
     engine::GameObject* boardsParent = nullptr;
+    engine::GameObject* bonusBoardsParent = nullptr;
     engine::GameObject* alternateBoardParent = nullptr;
     engine::GameObject* alternateBoard = nullptr;
     engine::GameObject* showroom = nullptr;
