@@ -7,8 +7,8 @@
 //   ballgame_force_calibration [--assets <dir>] --diagnose <board> <hole> <lane side> [speed]
 //   ballgame_force_calibration [--assets <dir>] --sweep
 #include "AimCheck.h"
-#include "SwipeSweep.h"
 #include "ForceCalibrator.h"
+#include "SwipeSweep.h"
 #include "ThrowRig.h"
 
 #include "game/Scenes/AssetPaths.h"
@@ -60,9 +60,9 @@ std::vector<test::Sweep> SweepBoard(const IngameTuning& tuning, const BoardLayou
         test::Sweep result{angle, {}};
         for (int pixels : test::SweepLengths()) {
             const test::ThrowOutcome outcome = rig.ThrowFrom(start, direction, test::SwipeSpeed(pixels));
-            result.points.push_back({pixels, outcome.kind == test::ThrowOutcome::Kind::Hole ? outcome.index : -1,
-                                     outcome.kind != test::ThrowOutcome::Kind::Hole &&
-                                         outcome.apex.z < rig.BoardOrigin().z});
+            result.points.push_back(
+                {pixels, outcome.kind == test::ThrowOutcome::Kind::Hole ? outcome.index : -1,
+                 outcome.kind != test::ThrowOutcome::Kind::Hole && outcome.apex.z < rig.BoardOrigin().z});
         }
         return result;
     };
@@ -88,13 +88,15 @@ int Sweep(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts, b
         for (const HoleLayout& hole : layout.holes) distances.push_back(hole.s);
         const std::vector<std::string> problems = test::CheckSweeps(sweeps, distances);
         failing += !problems.empty();
-        fmt::print("{:2} {:14} {}\n", i, layout.name, problems.empty() ? "ok" : fmt::format("{} problems", problems.size()));
+        fmt::print("{:2} {:14} {}\n", i, layout.name,
+                   problems.empty() ? "ok" : fmt::format("{} problems", problems.size()));
         fmt::print("   straight      {}\n", test::Describe(sweeps.front()));
         for (size_t hole = 0; hole < layout.holes.size(); ++hole) {
             int widest = 0;
-            for (const test::Sweep& sweep : sweeps) widest = std::max(widest, test::BandWidth(sweep, static_cast<int>(hole)));
-            fmt::print("   hole {} ({:5.2f},{:4.2f}) {:3}: band {:3} px", hole, layout.holes[hole].x, layout.holes[hole].s,
-                       layout.holes[hole].value, widest);
+            for (const test::Sweep& sweep : sweeps)
+                widest = std::max(widest, test::BandWidth(sweep, static_cast<int>(hole)));
+            fmt::print("   hole {} ({:5.2f},{:4.2f}) {:3}: band {:3} px", hole, layout.holes[hole].x,
+                       layout.holes[hole].s, layout.holes[hole].value, widest);
             if (verbose) fmt::print("  {}", test::Describe(sweeps[1 + 3 * hole + 1]));
             fmt::print("\n");
         }
@@ -158,7 +160,8 @@ int main(int argc, char** argv) {
         for (int pixels : test::SweepLengths()) {
             const test::ThrowOutcome outcome = rig.ThrowFrom(start, {0.0f, 0.0f, 1.0f}, test::SwipeSpeed(pixels), true);
             // Height of the ball's lowest point above the foot of the slope, over the slope's rise per metre.
-            const float rise = outcome.apex.y - tuning.ball.radius * surface.SlopeNormal().y - surface.SlopePoint(0, 0).y;
+            const float rise = outcome.apex.y - tuning.ball.radius * surface.SlopeNormal().y -
+                               surface.SlopePoint(0, 0).y;
             fmt::print("{:3} px: {:5.2f} m up the slope ({})\n", pixels, rise / surface.SlopeUp().y,
                        outcome.Describe());
         }

@@ -43,8 +43,8 @@ std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std
         int previous = -1;
         for (const SweepPoint& point : straight.points) {
             if (point.hole < 0) continue;
-            if (previous >= 0 && holeDistances[static_cast<size_t>(point.hole)] <
-                                     holeDistances[static_cast<size_t>(previous)])
+            if (previous >= 0 &&
+                holeDistances[static_cast<size_t>(point.hole)] < holeDistances[static_cast<size_t>(previous)])
                 problems.push_back(fmt::format("{}: the {} px swipe scores hole {}, nearer than hole {} before it",
                                                straight.angle, point.pixels, point.hole, previous));
             previous = point.hole;
@@ -53,8 +53,7 @@ std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std
     for (size_t hole = 0; hole < holeDistances.size(); ++hole) {
         int widest = 0;
         for (const Sweep& sweep : sweeps) widest = std::max(widest, BandWidth(sweep, static_cast<int>(hole)));
-        if (widest < SweepRules::MIN_BAND)
-            problems.push_back(fmt::format("hole {}: widest band {} px", hole, widest));
+        if (widest < SweepRules::MIN_BAND) problems.push_back(fmt::format("hole {}: widest band {} px", hole, widest));
     }
     return problems;
 }

@@ -25,11 +25,11 @@ struct Sweep {
 // What the swipe range must give on a board: holes ordered by how far up the board they lie,
 // and the sweeps of one board at several angles, the straight one first.
 struct SweepRules {
-    static constexpr int STEP = 10;                // pixels between neighbouring swipes
-    static constexpr int FIRST = 100;              // the shortest swipe that throws
-    static constexpr int LAST = 700;               // longer swipes throw no faster
-    static constexpr int STALL_BELOW = 150;        // shorter swipes may stop on the lane
-    static constexpr int MIN_BAND = 25;            // pixels of neighbouring swipes into one hole
+    static constexpr int STEP = 10;          // pixels between neighbouring swipes
+    static constexpr int FIRST = 100;        // the shortest swipe that throws
+    static constexpr int LAST = 700;         // longer swipes throw no faster
+    static constexpr int STALL_BELOW = 150;  // shorter swipes may stop on the lane
+    static constexpr int MIN_BAND = 25;      // pixels of neighbouring swipes into one hole
 };
 
 // Swipe lengths from FIRST to LAST in STEP pixels.
