@@ -52,7 +52,7 @@ int Check(const IngameTuning& tuning, const ForceReferenceData& data, const Boar
     return acceptable == total ? 0 : 1;
 }
 
-// Straight swipes, then for each hole three headings around it, at every swipe length.
+// Straight swipes, then for each hole five headings around it, at every swipe length.
 std::vector<test::Sweep> SweepBoard(const IngameTuning& tuning, const BoardLayout& layout) {
     test::ThrowRig rig(tuning, layout);
     const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, 0);
@@ -68,7 +68,7 @@ std::vector<test::Sweep> SweepBoard(const IngameTuning& tuning, const BoardLayou
     };
     std::vector<test::Sweep> sweeps{sweep("straight", {0.0f, 0.0f, 1.0f})};
     for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
-        for (float dx : {-0.25f, 0.0f, 0.25f}) {
+        for (float dx : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
             const glm::vec3 aim = rig.HolePosition(hole) + glm::vec3(dx, 0.0f, 0.0f);
             sweeps.push_back(sweep(fmt::format("hole {} {:+.2f}", hole, dx), aim - start));
         }
@@ -90,14 +90,20 @@ int Sweep(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts, b
         failing += !problems.empty();
         fmt::print("{:2} {:14} {}\n", i, layout.name,
                    problems.empty() ? "ok" : fmt::format("{} problems", problems.size()));
-        fmt::print("   straight      {}\n", test::Describe(sweeps.front()));
+        fmt::print("   straight                      {}\n", test::Describe(sweeps.front()));
         for (size_t hole = 0; hole < layout.holes.size(); ++hole) {
-            int widest = 0;
-            for (const test::Sweep& sweep : sweeps)
-                widest = std::max(widest, test::BandWidth(sweep, static_cast<int>(hole)));
-            fmt::print("   hole {} ({:5.2f},{:4.2f}) {:3}: band {:3} px", hole, layout.holes[hole].x,
-                       layout.holes[hole].s, layout.holes[hole].value, widest);
-            if (verbose) fmt::print("  {}", test::Describe(sweeps[1 + 3 * hole + 1]));
+            const test::Sweep* best = &sweeps.front();
+            test::Band widest;
+            for (const test::Sweep& sweep : sweeps) {
+                const test::Band band = test::WidestBand(sweep, static_cast<int>(hole));
+                if (band.width > widest.width) {
+                    widest = band;
+                    best = &sweep;
+                }
+            }
+            const HoleLayout& place = layout.holes[hole];
+            fmt::print("   hole {:2} ({:5.2f},{:4.2f}) {:3}: {:3} px", hole, place.x, place.s, place.value, widest.width);
+            if (verbose) fmt::print("  {}", test::Describe(*best));
             fmt::print("\n");
         }
         if (verbose)

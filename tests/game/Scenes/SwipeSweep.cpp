@@ -19,15 +19,52 @@ std::vector<int> SweepLengths() {
     return lengths;
 }
 
-int BandWidth(const Sweep& sweep, int hole) {
-    int widest = 0;
-    int run = 0;
+Band WidestBand(const Sweep& sweep, int hole) {
+    Band widest{hole, 0, 0};
+    Band current{hole, 0, 0};
     for (const SweepPoint& point : sweep.points) {
-        run = point.hole == hole ? run + 1 : 0;
-        widest = std::max(widest, run);
+        if (point.hole != hole) {
+            current.width = 0;
+            continue;
+        }
+        if (current.width == 0) current.from = point.pixels;
+        current.width += SweepRules::STEP;
+        if (current.width > widest.width) widest = current;
     }
-    return widest * SweepRules::STEP;
+    return widest;
 }
+
+namespace {
+
+void CheckStraight(const Sweep& straight, const std::vector<float>& holeDistances,
+                   std::vector<std::string>& problems) {
+    std::vector<Band> bands;
+    for (size_t hole = 0; hole < holeDistances.size(); ++hole) {
+        const Band band = WidestBand(straight, static_cast<int>(hole));
+        if (band.width >= SweepRules::MIN_BAND) bands.push_back(band);
+    }
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.from < b.from; });
+    if (bands.empty() || bands.front().from > SweepRules::STRAIGHT_SCORES_BY)
+        problems.push_back(fmt::format("{}: nothing scores by {} px", straight.angle, SweepRules::STRAIGHT_SCORES_BY));
+    for (size_t i = 1; i < bands.size(); ++i) {
+        const Band& earlier = bands[i - 1];
+        const Band& later = bands[i];
+        if (holeDistances[static_cast<size_t>(later.hole)] < holeDistances[static_cast<size_t>(earlier.hole)])
+            problems.push_back(fmt::format("{}: hole {} from {} px lies nearer than hole {} from {} px",
+                                           straight.angle, later.hole, later.from, earlier.hole, earlier.from));
+    }
+    int swipes = 0;
+    int scoring = 0;
+    for (const SweepPoint& point : straight.points) {
+        if (point.pixels < SweepRules::STALL_BELOW) continue;
+        ++swipes;
+        scoring += point.hole >= 0;
+    }
+    if (scoring < SweepRules::STRAIGHT_SCORING * swipes)
+        problems.push_back(fmt::format("{}: {} of {} swipes score", straight.angle, scoring, swipes));
+}
+
+}  // namespace
 
 std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std::vector<float>& holeDistances) {
     std::vector<std::string> problems;
@@ -38,21 +75,10 @@ std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std
         if (longest >= SweepRules::STALL_BELOW)
             problems.push_back(fmt::format("{}: a {} px swipe stops on the lane", sweep.angle, longest));
     }
-    if (!sweeps.empty()) {
-        const Sweep& straight = sweeps.front();
-        int previous = -1;
-        for (const SweepPoint& point : straight.points) {
-            if (point.hole < 0) continue;
-            if (previous >= 0 &&
-                holeDistances[static_cast<size_t>(point.hole)] < holeDistances[static_cast<size_t>(previous)])
-                problems.push_back(fmt::format("{}: the {} px swipe scores hole {}, nearer than hole {} before it",
-                                               straight.angle, point.pixels, point.hole, previous));
-            previous = point.hole;
-        }
-    }
+    if (!sweeps.empty()) CheckStraight(sweeps.front(), holeDistances, problems);
     for (size_t hole = 0; hole < holeDistances.size(); ++hole) {
         int widest = 0;
-        for (const Sweep& sweep : sweeps) widest = std::max(widest, BandWidth(sweep, static_cast<int>(hole)));
+        for (const Sweep& sweep : sweeps) widest = std::max(widest, WidestBand(sweep, static_cast<int>(hole)).width);
         if (widest < SweepRules::MIN_BAND) problems.push_back(fmt::format("hole {}: widest band {} px", hole, widest));
     }
     return problems;
