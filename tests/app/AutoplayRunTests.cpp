@@ -102,8 +102,9 @@ protected:
 // fifth win and nothing else, and every printed total is the sum of that competitor's results in
 // the log.
 TEST_F(AutoplayRun, ManyLevelsKeepTheIndexTheWorldsAndTheTotalsTrue) {
-    const std::string output = RunProgram(fmt::format("'{}' --headless --autoplay --levels {} --seed 3 --data-dir '{}' 2>/dev/null",
-                                               BALLGAME_BINARY, LEVELS, _dataDirectory.string()));
+    const std::string output = RunProgram(
+        fmt::format("'{}' --headless --autoplay --levels {} --seed 3 --data-dir '{}' 2>/dev/null", BALLGAME_BINARY,
+                    LEVELS, _dataDirectory.string()));
     const std::vector<LevelLine> levels = ParseLines(output);
     ASSERT_EQ(levels.size(), static_cast<size_t>(LEVELS)) << output;
     const std::vector<std::map<std::string, int>> logged = ParseLoggedResults(_dataDirectory / "ballgame.log");

@@ -102,7 +102,8 @@ int Sweep(const IngameTuning& tuning, const std::vector<BoardLayout>& layouts, b
                 }
             }
             const HoleLayout& place = layout.holes[hole];
-            fmt::print("   hole {:2} ({:5.2f},{:4.2f}) {:3}: {:3} px", hole, place.x, place.s, place.value, widest.width);
+            fmt::print("   hole {:2} ({:5.2f},{:4.2f}) {:3}: {:3} px", hole, place.x, place.s, place.value,
+                       widest.width);
             if (verbose) fmt::print("  {}", test::Describe(*best));
             fmt::print("\n");
         }

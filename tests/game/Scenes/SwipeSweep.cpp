@@ -36,8 +36,7 @@ Band WidestBand(const Sweep& sweep, int hole) {
 
 namespace {
 
-void CheckStraight(const Sweep& straight, const std::vector<float>& holeDistances,
-                   std::vector<std::string>& problems) {
+void CheckStraight(const Sweep& straight, const std::vector<float>& holeDistances, std::vector<std::string>& problems) {
     std::vector<Band> bands;
     for (size_t hole = 0; hole < holeDistances.size(); ++hole) {
         const Band band = WidestBand(straight, static_cast<int>(hole));
@@ -50,8 +49,8 @@ void CheckStraight(const Sweep& straight, const std::vector<float>& holeDistance
         const Band& earlier = bands[i - 1];
         const Band& later = bands[i];
         if (holeDistances[static_cast<size_t>(later.hole)] < holeDistances[static_cast<size_t>(earlier.hole)])
-            problems.push_back(fmt::format("{}: hole {} from {} px lies nearer than hole {} from {} px",
-                                           straight.angle, later.hole, later.from, earlier.hole, earlier.from));
+            problems.push_back(fmt::format("{}: hole {} from {} px lies nearer than hole {} from {} px", straight.angle,
+                                           later.hole, later.from, earlier.hole, earlier.from));
     }
     int swipes = 0;
     int scoring = 0;
@@ -66,7 +65,8 @@ void CheckStraight(const Sweep& straight, const std::vector<float>& holeDistance
 
 }  // namespace
 
-std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std::vector<float>& holeDistances) {
+std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std::vector<float>& holeDistances,
+                                     const std::vector<int>& requiredHoles) {
     std::vector<std::string> problems;
     for (const Sweep& sweep : sweeps) {
         int longest = 0;
@@ -76,9 +76,11 @@ std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std
             problems.push_back(fmt::format("{}: a {} px swipe stops on the lane", sweep.angle, longest));
     }
     if (!sweeps.empty()) CheckStraight(sweeps.front(), holeDistances, problems);
-    for (size_t hole = 0; hole < holeDistances.size(); ++hole) {
+    std::vector<int> holes = requiredHoles;
+    for (int hole = 0; holes.empty() && hole < static_cast<int>(holeDistances.size()); ++hole) holes.push_back(hole);
+    for (int hole : holes) {
         int widest = 0;
-        for (const Sweep& sweep : sweeps) widest = std::max(widest, WidestBand(sweep, static_cast<int>(hole)).width);
+        for (const Sweep& sweep : sweeps) widest = std::max(widest, WidestBand(sweep, hole).width);
         if (widest < SweepRules::MIN_BAND) problems.push_back(fmt::format("hole {}: widest band {} px", hole, widest));
     }
     return problems;

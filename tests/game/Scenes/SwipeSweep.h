@@ -53,8 +53,10 @@ Band WidestBand(const Sweep& sweep, int hole);
 //     of MIN_BAND in the straight sweep, in the order their bands begin, lie ever farther up;
 //     the first band begins by STRAIGHT_SCORES_BY, and STRAIGHT_SCORING of the straight swipes
 //     from STALL_BELOW on score.
-//   - Every hole has a band of MIN_BAND pixels in one of the sweeps.
-std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std::vector<float>& holeDistances);
+//   - Every hole of requiredHoles (all holes when empty) has a band of MIN_BAND pixels in one of
+//     the sweeps.
+std::vector<std::string> CheckSweeps(const std::vector<Sweep>& sweeps, const std::vector<float>& holeDistances,
+                                     const std::vector<int>& requiredHoles = {});
 
 // One character per swipe: the hole's digit (A, B, ... from 10 on), '-' for a miss on the board,
 // '_' for a stop on the lane.
