@@ -274,8 +274,9 @@ TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
     EXPECT_EQ(SavedBoardIndex(), index);
 }
 
-// The player's own swipes through the pointer: aimed at a hole with the calibrated speed, too short,
-// and as long as a swipe counts, which ends in the farthest hole straight ahead, not over the board.
+// The player's own swipes through the pointer: aimed at a hole with the calibrated speed, too short
+// to throw, and as long as a swipe counts, which ends in the farthest hole straight ahead, not over
+// the board.
 TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
     Start(4, 1);
     for (int frame = 0; frame < MAX_FRAMES && !(_flow && _flow->Fsm().IsInState(GameStateType::Gameplay)); ++frame) {
@@ -312,7 +313,7 @@ TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
                                                   targetPosition, speed);
     ASSERT_TRUE(aimed.has_value());
     EXPECT_EQ(throwAndWait(aimed->first, aimed->second), target->GetBallArea()->GetValue());
-    EXPECT_EQ(throwAndWait({540, 300}, {540, 405}), 0) << "the shortest swipe stops on the lane";
+    EXPECT_EQ(throwAndWait({540, 300}, {540, 380}), -1) << "a swipe shorter than 100 px throws nothing";
     EXPECT_EQ(throwAndWait({540, 300}, {540, 1000}), target->GetBallArea()->GetValue()) << "a full swipe";
 }
 

@@ -202,18 +202,35 @@ TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
 }
 
 // The shipped speeds must come from the shipped physics: rerun the calibration program after
-// changing the ball, the lane or the board. The search is only as sharp as the ball's path is
-// smooth (a bump at a seam moves the highest point), hence the tolerance.
+// changing the ball, the lane or the board. Each shipped speed still puts the ball's highest point
+// where the calibration aimed it. The height is checked, not the speed: the drag makes the speed a
+// coarse handle on the height. The path has small bumps (seams, the foot of the board, a side wall
+// grazed near the top), which move the highest point a little, so most points must be close and
+// none far off.
 TEST_F(BoardPhysics, ReferenceSpeedsMatchTheCurrentPhysics) {
-    constexpr float TOLERANCE = 0.5f;  // metres per second
-    ASSERT_FALSE(references->points.empty());
+    constexpr float CLOSE = 0.1f;    // metres of height
+    constexpr float FAR_OFF = 0.3f;  // metres of height
+    constexpr double MOST = 0.8;
+    constexpr size_t SAMPLES = 15;
+    // Points the fastest searched throw cannot reach from a lane hold that speed and say nothing.
+    std::vector<const ForceReferenceEntry*> reachable;
+    for (const ForceReferenceEntry& entry : references->points)
+        if (std::max(entry.laneSpeeds[0], entry.laneSpeeds[1]) < ForceCalibrator::MAX_SPEED - 0.1f)
+            reachable.push_back(&entry);
+    ASSERT_GE(reachable.size(), SAMPLES);
     const ForceCalibrator calibrator(*tuning);
-    const size_t count = references->points.size();
-    for (size_t index : {size_t{0}, count / 2, count - 1}) {
-        const ForceReferenceEntry& entry = references->points[index];
-        EXPECT_NEAR(calibrator.SpeedFor(-1, entry.position), entry.laneSpeeds[0], TOLERANCE) << "point " << index;
-        EXPECT_NEAR(calibrator.SpeedFor(1, entry.position), entry.laneSpeeds[1], TOLERANCE) << "point " << index;
+    int close = 0;
+    for (size_t sample = 0; sample < SAMPLES; ++sample) {
+        const ForceReferenceEntry& entry = *reachable[sample * (reachable.size() - 1) / (SAMPLES - 1)];
+        const float height = calibrator.ApexHeightFor(entry.position);
+        for (int lane : {0, 1}) {
+            const float apex = calibrator.ApexOf(lane == 0 ? -1 : 1, entry.position, entry.laneSpeeds[lane]).y;
+            close += std::abs(apex - height) <= CLOSE;
+            EXPECT_NEAR(apex, height, FAR_OFF) << "lane " << lane << " toward " << entry.position.x << ", "
+                                               << entry.position.y << ", " << entry.position.z;
+        }
     }
+    EXPECT_GE(close, MOST * 2 * SAMPLES);
 }
 
 TEST(IngameTuning, MissingFileIsReported) {

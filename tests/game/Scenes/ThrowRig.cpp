@@ -106,6 +106,7 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
     constexpr float STALL_SECONDS = 2.0f;
     constexpr float LIFETIME_SECONDS = 8.0f;
     constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    constexpr float APEX_DROP = 0.2f;  // metres below the highest point
 
     engine::GameObject& ball = _scene->CreateObject("Ball");
     ball.GetTransform().SetPosition(start);
@@ -134,7 +135,9 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
         slow = body.Speed() < STALL_SPEED ? slow + FRAME_SECONDS : 0.0f;
         if (slow >= STALL_SECONDS) _probes->End(ThrowOutcome::Kind::Stall, -1);
         const bool onBoard = position.z > BoardOrigin().z;
-        if (stopAtApex && onBoard && body.LinearVelocity().y < 0.0f) _probes->End(ThrowOutcome::Kind::Timeout, -1);
+        // Coming back down, not a hop: a ball bumped at the foot of the board drops a few centimetres.
+        const bool descending = position.y < _probes->outcome.apex.y - APEX_DROP;
+        if (stopAtApex && onBoard && descending) _probes->End(ThrowOutcome::Kind::Timeout, -1);
         if (elapsed >= LIFETIME_SECONDS) _probes->End(ThrowOutcome::Kind::Timeout, -1);
     }
     _probes->outcome.seconds = elapsed;
