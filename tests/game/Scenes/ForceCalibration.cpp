@@ -5,7 +5,12 @@
 //       every opponent throw at every hole of every board that has opponents; with --diagonal
 //       only the offsets the opponents draw (the same r on x and z), else the corners too
 //   ballgame_force_calibration [--assets <dir>] --diagnose <board> <hole> <lane side> [speed]
-//   ballgame_force_calibration [--assets <dir>] --sweep
+//   ballgame_force_calibration [--assets <dir>] --sweep [<board>] [-v]
+//       the player's swipes of every length (100 to 700 px in 10 px steps), straight and at five
+//       headings around each hole, on every board (normal, bonus, alternate; or the one of that
+//       index), checked against the swipe range's rules; -v draws each hole's widest band
+//   ballgame_force_calibration [--assets <dir>] --reach
+//       how far up a board without holes each straight swipe length gets
 #include "AimCheck.h"
 #include "ForceCalibrator.h"
 #include "SwipeSweep.h"
