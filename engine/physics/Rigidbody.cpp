@@ -67,6 +67,11 @@ void Rigidbody::SetAngularDamping(float fractionPerSecond) {
     if (_body) _body->SetDamping(_linearDamping, _angularDamping);
 }
 
+void Rigidbody::SetDrag(float perMetre) {
+    _drag = std::isfinite(perMetre) ? std::max(0.0f, perMetre) : 0.0f;
+    if (_body) _body->SetDrag(_drag);
+}
+
 void Rigidbody::SetContinuousCollision(bool enabled) {
     _continuousCollision = enabled;
     if (_body) _body->SetContinuousCollision(enabled);

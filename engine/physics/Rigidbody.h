@@ -59,6 +59,12 @@ public:
     float AngularDamping() const { return _angularDamping; }
     void SetAngularDamping(float fractionPerSecond);
 
+    // Drag growing with the square of the speed: before every fixed step the linear velocity
+    // loses drag x speed x step of itself, so per metre travelled about this fraction of the
+    // speed is lost, however fast. 0 (none) and up; negative values count as 0.
+    float Drag() const { return _drag; }
+    void SetDrag(float perMetre);
+
     // Sweeps the body between steps so that a small fast body cannot pass through thin
     // geometry. The sweep uses a sphere a little smaller than the smallest collider part.
     bool ContinuousCollision() const { return _continuousCollision; }
@@ -90,6 +96,7 @@ private:
     bool _kinematic = false;
     float _linearDamping = 0.0f;
     float _angularDamping = 0.0f;
+    float _drag = 0.0f;
     bool _continuousCollision = false;
     float _sleepThreshold = DEFAULT_SLEEP_THRESHOLD;
     bool _freezeRotation = false;

@@ -47,10 +47,12 @@ void AlternativeBoardManager::AlternateBoardStatusChange(const AlternateBoardSta
     BoardManager* boardManager = _settings.boardManager.Get();
     // The event's IsBought is the sender's word; ownership is the board manager's record.
     const bool isOn = args.IsEnabled && boardManager && boardManager->IsAlternateBoardPurchased();
+    // It stands in for normal boards only; a bonus board stays until the next normal build.
+    const bool shown = isOn && !boardManager->IsBonusBoard();
     SetActive(_settings.boardParent, !isOn);
-    SetActive(_settings.alternateBoardParent, isOn);
+    SetActive(_settings.alternateBoardParent, shown);
     if (!boardManager) return;
-    engine::GameObject* board = isOn ? _settings.alternateBoard.Get() : boardManager->CurrentLevel();
+    engine::GameObject* board = shown ? _settings.alternateBoard.Get() : boardManager->CurrentLevel();
     boardManager->InitializeScorePointsContainer(board, isOn);
 }
 

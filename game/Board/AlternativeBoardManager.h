@@ -43,7 +43,8 @@ public:
 
     // The showroom replaces the in-game objects while Status is true.
     void AlternateBoardShowroomStatusChange(const Board::Events::AlternateBoardShowroomStatusArgs& args);
-    // The alternate board is shown, and aimed at, exactly when it is switched on and bought.
+    // The alternate board is shown, and aimed at, exactly when it is switched on and bought and
+    // the current board is not a bonus board.
     void AlternateBoardStatusChange(const Board::Events::AlternateBoardStatusChangeArgs& args);
     // Debits the price when the wallet covers it, then announces the purchase and switches the
     // board on. A board already bought is switched on again without a debit.

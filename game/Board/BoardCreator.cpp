@@ -1,5 +1,6 @@
 #include "game/Board/BoardCreator.h"
 
+#include "game/Board/NewWorldBroadcaster.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Data/LevelProgressionData.h"
 
@@ -15,8 +16,12 @@
 namespace game {
 
 BoardCreator::BoardCreator(std::shared_ptr<const BoardsSO> boards, engine::Handle<engine::GameObject> boardParent,
-                           std::shared_ptr<LevelProgressionData> levelProgressionData)
-    : _boards(std::move(boards)), _boardParent(boardParent), _levelProgressionData(std::move(levelProgressionData)) {}
+                           std::shared_ptr<LevelProgressionData> levelProgressionData,
+                           engine::Handle<engine::GameObject> bonusBoardParent)
+    : _boards(std::move(boards)),
+      _boardParent(boardParent),
+      _levelProgressionData(std::move(levelProgressionData)),
+      _bonusBoardParent(bonusBoardParent) {}
 
 engine::GameObject* BoardCreator::Create(bool isBonusBoard) {
     const std::vector<BoardData>& list = isBonusBoard ? _boards->bonusBoards : _boards->boards;
@@ -25,14 +30,14 @@ engine::GameObject* BoardCreator::Create(bool isBonusBoard) {
         engine::Log::Error(fmt::format("No {0} can be built: the list is empty", kind));
         return nullptr;
     }
-    engine::GameObject* parent = _boardParent.Get();
+    engine::GameObject* parent = isBonusBoard && _bonusBoardParent ? _bonusBoardParent.Get() : _boardParent.Get();
     if (!parent || !parent->GetScene()) {
         engine::Log::Error(fmt::format("No {0} can be built: the board parent is missing", kind));
         return nullptr;
     }
 
-    const int32_t last = static_cast<int32_t>(list.size()) - 1;
-    const int32_t index = std::clamp(GetCurrentBoardIndex(isBonusBoard), 0, last);
+    const int32_t count = static_cast<int32_t>(list.size());
+    const int32_t index = isBonusBoard ? BonusBoardIndex(count) : std::clamp(GetCurrentBoardIndex(false), 0, count - 1);
     const TemplateData& entry = list[static_cast<size_t>(index)].templateData;
     const TransformData& placement = entry.transformData;
 
@@ -45,6 +50,12 @@ engine::GameObject* BoardCreator::Create(bool isBonusBoard) {
 
 void BoardCreator::DestroyBoard(engine::GameObject* board) {
     if (board) board->GetWorld().Destroy(*board);
+}
+
+int32_t BoardCreator::BonusBoardIndex(int32_t count) const {
+    // A negative index (older data) is still in the first world.
+    const int32_t world = std::max(_levelProgressionData->currentRawBoardIndex, 0) / NewWorldBroadcaster::WORLD_SIZE;
+    return world % count;
 }
 
 int32_t BoardCreator::GetCurrentBoardIndex(bool isBonusBoard) const {

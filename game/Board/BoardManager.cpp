@@ -26,10 +26,13 @@ using Board::Events::AlternateBoardStatusChangeArgs;
 using Board::Events::AlternateBoardStatusChangeEvent;
 
 BoardManager::BoardManager(std::shared_ptr<const BoardsSO> boardsData, engine::Handle<engine::GameObject> parent,
-                           engine::Handle<engine::GameObject> area)
+                           engine::Handle<engine::GameObject> area, engine::Handle<engine::GameObject> bonusParent,
+                           engine::Handle<engine::GameObject> alternateParent)
     : boards(boardsData ? std::move(boardsData) : std::make_shared<const BoardsSO>()),
       boardsParent(parent),
-      inGameArea(area) {}
+      inGameArea(area),
+      bonusBoardsParent(bonusParent),
+      alternateBoardParent(alternateParent) {}
 
 BoardManager::~BoardManager() = default;
 
@@ -96,7 +99,7 @@ LevelProgressionData* BoardManager::OnLevelProgressionDataRequest(const Get&) { 
 engine::Task<void> BoardManager::LoadRecords() {
     engine::Task<std::shared_ptr<LevelProgressionData>> loadProgression = _saveSystem->Load<LevelProgressionData>();
     _levelProgressionData = co_await std::move(loadProgression);
-    _boardCreator = std::make_unique<BoardCreator>(boards, boardsParent, _levelProgressionData);
+    _boardCreator = std::make_unique<BoardCreator>(boards, boardsParent, _levelProgressionData, bonusBoardsParent);
     // Loaded once, here, so that a purchase or a switch before the first normal build finds it.
     engine::Task<std::shared_ptr<AlternateLevelSaveData>> loadAlternate = _saveSystem->Load<AlternateLevelSaveData>();
     _alternateLevelSaveData = co_await std::move(loadAlternate);
@@ -130,6 +133,8 @@ engine::Task<void> BoardManager::BuildBoard() {
     _currentLevel = engine::Handle<engine::GameObject>(_boardCreator->Create(_isBonusBoard));
 
     if (_isBonusBoard) {
+        // It would stand where the bonus board stands.
+        if (engine::GameObject* alternate = alternateBoardParent.Get()) alternate->SetActive(false);
         InitializeScorePointsContainer(_currentLevel.Get(), false);
         co_return;
     }

@@ -39,13 +39,18 @@ struct AlternateBoardStatusChangeArgs;
 //
 // A normal build with the alternate board bought and switched on publishes
 // AlternateBoardStatusChangeEvent {true, true}; its handlers show the alternate board and make
-// its container the one opponents aim at. A bonus build leaves the alternate board alone.
+// its container the one opponents aim at. The alternate board stands in for normal boards only:
+// a bonus build hides it (the next normal build switches it in again) and builds the bonus board
+// under its own parent, which the alternate board's switch never hides.
 class BoardManager final : public engine::Component {
 public:
-    // boards is never null. boardsParent receives the boards; inGameArea is hidden while the
-    // search screen or the shop is shown.
+    // boards is never null. boardsParent receives the normal boards, bonusBoardsParent the bonus
+    // boards (boardsParent when null); inGameArea is hidden while the search screen or the shop is
+    // shown; alternateBoardParent, when given, is hidden while a bonus board is played.
     BoardManager(std::shared_ptr<const BoardsSO> boards, engine::Handle<engine::GameObject> boardsParent,
-                 engine::Handle<engine::GameObject> inGameArea);
+                 engine::Handle<engine::GameObject> inGameArea,
+                 engine::Handle<engine::GameObject> bonusBoardsParent = {},
+                 engine::Handle<engine::GameObject> alternateBoardParent = {});
     ~BoardManager() override;
 
     // All must outlive the component.
@@ -110,6 +115,8 @@ private:
     std::shared_ptr<const BoardsSO> boards;
     engine::Handle<engine::GameObject> boardsParent;
     engine::Handle<engine::GameObject> inGameArea;
+    engine::Handle<engine::GameObject> bonusBoardsParent;
+    engine::Handle<engine::GameObject> alternateBoardParent;
 
     std::shared_ptr<LevelProgressionData> _levelProgressionData;  // null until loaded
     engine::Handle<engine::GameObject> _currentLevel;

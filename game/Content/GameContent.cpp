@@ -37,6 +37,7 @@ IngameTuning ReadTuning(const nlohmann::json& root) {
     Read(ball, "mass", tuning.ball.mass);
     Read(ball, "linearDamping", tuning.ball.linearDamping);
     Read(ball, "angularDamping", tuning.ball.angularDamping);
+    Read(ball, "drag", tuning.ball.drag);
     Read(ball, "friction", tuning.ball.material.friction);
     Read(ball, "rollingFriction", tuning.ball.material.rollingFriction);
     Read(ball, "restitution", tuning.ball.material.restitution);
@@ -112,6 +113,7 @@ public:
         BoardData board;
         try {
             board.name = entry.value("name", std::string());
+            board.difficulty = entry.value("difficulty", 1);
             for (const nlohmann::json& hole : entry.value("holes", nlohmann::json::array()))
                 board.holes.push_back(
                     {hole.at("x").get<float>(), hole.at("s").get<float>(), hole.at("value").get<int32_t>()});

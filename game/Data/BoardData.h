@@ -27,6 +27,7 @@ struct CoinLayout {
 struct BoardData {
     TemplateData templateData;
     std::string name;
+    int32_t difficulty = 1;  // 1 (easy) and up: a label for designers, not read by the game
     std::vector<HoleLayout> holes;
     std::vector<CoinLayout> coins;
 };

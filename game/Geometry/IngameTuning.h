@@ -10,6 +10,7 @@ struct BallTuning {
     float mass = 1.0f;             // kilograms, once rolling (a waiting ball is heavier)
     float linearDamping = 0.865f;  // fraction of the velocity lost per second
     float angularDamping = 0.3f;
+    float drag = 0.0f;  // per metre: grows with the square of the speed (Rigidbody::SetDrag)
     engine::PhysicsMaterial material{0.6f, 0.01f, 0.0f};
 };
 

@@ -40,6 +40,7 @@ engine::ComponentPrefab<Ball> MakeBallTemplate(const IngameTuning& tuning) {
                  body.SetMass(ball.mass);
                  body.SetLinearDamping(ball.linearDamping);
                  body.SetAngularDamping(ball.angularDamping);
+                 body.SetDrag(ball.drag);
                  body.SetContinuousCollision(true);
 
                  engine::GameObject& strike = object.CreateChild("StrikeEffect");

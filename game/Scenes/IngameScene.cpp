@@ -147,6 +147,8 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
     BallBackCollider& backCollider = BuildLaneContent(inGameArea, tuning);
     engine::GameObject& boardParent = inGameArea.CreateChild("BoardParent");
+    // Outside the normal board's parent: switching the alternate board in never hides a bonus board.
+    engine::GameObject& bonusBoardParent = inGameArea.CreateChild("BonusBoardParent");
     engine::GameObject& alternateBoardParent = inGameArea.CreateChild("AlternateBoardParent");
     engine::GameObject& alternateBoard = alternateBoardParent.CreateChild("AlternateBoard");
     alternateBoard.GetTransform().SetPosition(LaneGeometry::BoardPosition(tuning));
@@ -176,7 +178,8 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
 
     result.scoreManager = &managers.AddComponent<ScoreManager>();
     result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent),
-                                                               HandleOf(inGameArea));
+                                                               HandleOf(inGameArea), HandleOf(bonusBoardParent),
+                                                               HandleOf(alternateBoardParent));
     AlternativeBoardManager::Settings alternate;
     alternate.boardParent = HandleOf(boardParent);
     alternate.alternateBoardParent = HandleOf(alternateBoardParent);

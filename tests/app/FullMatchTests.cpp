@@ -13,6 +13,7 @@
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Board/ForceReferenceManager.h"
 #include "game/Competitor/Competitor.h"
+#include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
@@ -37,8 +38,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -140,7 +143,10 @@ protected:
 
     engine::Scene& Ingame() { return *_engine.GetWorld().FindScene(game::SceneLoader::GAME_SCENE); }
 
-    void OnStateChanged(GameStateType, GameStateType current) { _states.push_back(current); }
+    void OnStateChanged(GameStateType, GameStateType current) {
+        _states.push_back(current);
+        if (current == GameStateType::Gameplay && _onGameplay) _onGameplay();
+    }
     void OnLevelStart(const game::LevelStartArgs&) {
         _levels.emplace_back();
         ++_levels.back().levelStarts;
@@ -163,6 +169,22 @@ protected:
         auto& referee = Ingame().GetScope()->Resolve<game::IScoreManager>();
         for (const auto& [source, results] : level.results)
             level.refereeTotals[source] = referee.GetTotalScore(*source);
+    }
+
+    // Plays until a win reaches index 5 and the bonus level after it has ended.
+    void PlayUntilTheBonusLevelEnds() {
+        auto bonusLevelPlayed = [this] {
+            for (size_t i = 0; i + 1 < _levels.size(); ++i)
+                if (_levels[i].end.LevelEndStatus == game::LevelEndStatus::Win && _levels[i].end.LevelIndex == 5 &&
+                    _levels[i + 1].levelEnds > 0)
+                    return true;
+            return false;
+        };
+        for (int frame = 0; frame < MAX_FRAMES && !bonusLevelPlayed(); ++frame) {
+            Step();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(bonusLevelPlayed());
     }
 
     // Every competitor threw five balls plus one per tie-break round it took part in, and the
@@ -190,6 +212,10 @@ protected:
     std::vector<engine::Subscription> _observed;  // the events and state changes watched
     std::vector<GameStateType> _states;
     std::vector<LevelRecord> _levels;
+    std::function<void()> _onGameplay;  // at every Gameplay entry
+    bool _bonusBoardShown = false;
+    bool _alternateBoardShown = true;
+    std::set<int32_t> _bonusValues;  // of the bonus board's holes and collectibles
 };
 
 TEST_F(FullMatch, OneLevelRunsTheWholeCycleAndSavesTheBoardIndex) {
@@ -220,7 +246,7 @@ TEST_F(FullMatch, OneLevelRunsTheWholeCycleAndSavesTheBoardIndex) {
 }
 
 TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
-    Start(2, 10);
+    Start(1, 10);
     auto seen = [this](game::LevelEndStatus status) {
         return std::any_of(_levels.begin(), _levels.end(), [status](const LevelRecord& level) {
             return level.levelEnds > 0 && level.end.LevelEndStatus == status;
@@ -247,8 +273,9 @@ TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
     EXPECT_EQ(SavedBoardIndex(), index);
 }
 
-// The player's own swipes through the pointer: aimed at a hole with the calibrated speed, too short,
-// and as long as a swipe counts.
+// The player's own swipes through the pointer: aimed at a hole with the calibrated speed, too short
+// to throw, and as long as a swipe counts, which ends in the farthest hole straight ahead, not over
+// the board.
 TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
     Start(4, 1);
     for (int frame = 0; frame < MAX_FRAMES && !(_flow && _flow->Fsm().IsInState(GameStateType::Gameplay)); ++frame) {
@@ -259,11 +286,11 @@ TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
     auto* boardManager = Ingame().FindComponent<game::BoardManager>();
     ASSERT_NE(boardManager->GetBoardScorePointsContainer(), nullptr);
 
-    // The hole straight ahead of the player, nearest first.
+    // The farthest hole straight ahead of the player.
     game::BallPoint* target = nullptr;
     for (const auto& point : boardManager->GetBoardScorePointsContainer()->BallScorePoints()) {
         const glm::vec3 position = point->GetTransform().Position();
-        if (std::abs(position.x) < 0.3f && (!target || position.z < target->GetTransform().Position().z))
+        if (std::abs(position.x) < 0.3f && (!target || position.z > target->GetTransform().Position().z))
             target = point.Get();
     }
     ASSERT_NE(target, nullptr);
@@ -285,32 +312,21 @@ TEST_F(FullMatch, SwipesThroughThePointerScoreWhatTheyReach) {
                                                   targetPosition, speed);
     ASSERT_TRUE(aimed.has_value());
     EXPECT_EQ(throwAndWait(aimed->first, aimed->second), target->GetBallArea()->GetValue());
-    EXPECT_EQ(throwAndWait({540, 300}, {540, 425}), 0) << "a short swipe stalls or rolls back";
-    EXPECT_EQ(throwAndWait({540, 300}, {540, 1000}), 0) << "a full swipe flies over the board";
+    EXPECT_EQ(throwAndWait({540, 300}, {540, 380}), -1) << "a swipe shorter than 100 px throws nothing";
+    EXPECT_EQ(throwAndWait({540, 300}, {540, 1000}), target->GetBallArea()->GetValue()) << "a full swipe";
 }
 
 TEST_F(FullMatch, TheFifthWonBoardOpensABonusBoardPlayedAlone) {
     WriteBoardIndex(4);
     Start(5, 12);
-    // Play until a win reaches index 5, then the level after it.
-    auto bonusLevelPlayed = [this] {
-        for (size_t i = 0; i + 1 < _levels.size(); ++i)
-            if (_levels[i].end.LevelEndStatus == game::LevelEndStatus::Win && _levels[i].end.LevelIndex == 5 &&
-                _levels[i + 1].levelEnds > 0)
-                return true;
-        return false;
-    };
-    for (int frame = 0; frame < MAX_FRAMES && !bonusLevelPlayed(); ++frame) {
-        Step();
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_TRUE(bonusLevelPlayed());
+    PlayUntilTheBonusLevelEnds();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_GE(_levels.size(), 2u);
     const LevelRecord& won = _levels[_levels.size() - 2];
     const LevelRecord& bonus = _levels.back();
     EXPECT_EQ(won.end.LevelIndex, 5);
     ExpectConsistent(bonus);
-    EXPECT_EQ(bonus.boardName, "BonusBoard_0");
+    EXPECT_EQ(bonus.boardName, "BonusBoard_1");  // the second world's
     EXPECT_FALSE(bonus.opponentsAnnounced);
     EXPECT_EQ(bonus.results.size(), 1u);
     EXPECT_EQ(bonus.end.LevelEndStatus, game::LevelEndStatus::Win);
@@ -336,6 +352,45 @@ TEST_F(FullMatch, QuickSavesJustBeforeExitReachTheFile) {
     _application.reset();
     _engineOwner.reset();
     EXPECT_EQ(SavedBoardIndex(), 2);
+}
+
+// With the alternate board bought and switched on, the bonus board is still the board that stands
+// and is played: shown, and every ball ends on its own holes and collectibles.
+TEST_F(FullMatch, TheBonusBoardIsPlayedOnItsOwnHolesWithTheAlternateBoardOn) {
+    WriteBoardIndex(4);
+    game::AlternateLevelSaveData alternate;
+    alternate.Purchased = true;
+    alternate.IsEnabled = true;
+    std::ofstream(_dataDirectory / "Saves" / "AlternateLevelSaveData.json")
+        << game::SaveSerializer::ToJsonText(alternate);
+    Start(5, 12);
+    _onGameplay = [this] {
+        auto* boardManager = Ingame().FindComponent<game::BoardManager>();
+        engine::GameObject* board = boardManager ? boardManager->CurrentLevel() : nullptr;
+        if (!boardManager || !boardManager->IsBonusBoard() || !board) return;
+        _bonusBoardShown = board->ActiveInHierarchy();
+        engine::GameObject* alternateBoard = Ingame().FindByPath("InGameArea/AlternateBoardParent");
+        _alternateBoardShown = alternateBoard && alternateBoard->ActiveInHierarchy();
+        for (const game::BallArea* area : board->GetComponentsInChildren<game::BallArea>(true))
+            _bonusValues.insert(area->GetValue());
+    };
+    PlayUntilTheBonusLevelEnds();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const LevelRecord& bonus = _levels.back();
+    EXPECT_EQ(bonus.boardName, "BonusBoard_1");
+    EXPECT_TRUE(_bonusBoardShown);
+    EXPECT_FALSE(_alternateBoardShown);
+    ASSERT_EQ(bonus.results.size(), 1u);
+    const std::vector<int32_t>& results = bonus.results.begin()->second;
+    int scoring = 0;
+    for (int32_t result : results) {
+        if (result == 0) continue;
+        ++scoring;
+        // A strike doubles a result.
+        EXPECT_TRUE(_bonusValues.count(result) || (result % 2 == 0 && _bonusValues.count(result / 2))) << result;
+    }
+    EXPECT_GE(scoring, 3) << "the balls roll on the bonus board's holes";
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ void Body::SetDamping(float linear, float angular) {
     _rigid->setDamping(std::clamp(linear, 0.0f, 1.0f), std::clamp(angular, 0.0f, 1.0f));
 }
 
+void Body::ApplyDrag(float seconds) {
+    if (_drag <= 0.0f || _kind != BodyKind::Dynamic || !_rigid->isActive()) return;
+    const btVector3 velocity = _rigid->getLinearVelocity();
+    // Solved exactly over the step (dv/dt = -drag |v| v), so no step size makes it overshoot.
+    _rigid->setLinearVelocity(velocity / (1.0f + _drag * velocity.length() * seconds));
+}
+
 void Body::SetContinuousCollision(bool enabled) {
     const float radius = enabled ? _shape->innerRadius : 0.0f;
     _rigid->setCcdMotionThreshold(CCD_THRESHOLD_FRACTION * radius);

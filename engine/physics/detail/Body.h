@@ -82,6 +82,9 @@ public:
     void SetMass(float mass);
     void SetSleepThreshold(float energyPerUnitMass);
     void SetDamping(float linear, float angular);
+    void SetDrag(float perMetre) { _drag = perMetre; }
+    // Slows an awake dynamic body by its drag over one step of the given length.
+    void ApplyDrag(float seconds);
     void SetContinuousCollision(bool enabled);
     void SetFreezeRotation(bool frozen);
     void SetVelocities(const glm::vec3& linear, const glm::vec3& angular);
@@ -112,6 +115,7 @@ private:
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t _syncedStamp = 0;  // the transform's change stamp when the pose was last read
     glm::vec3 _velocityBeforeStep{0.0f};
+    float _drag = 0.0f;
 };
 
 }  // namespace engine::detail

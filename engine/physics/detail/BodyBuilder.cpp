@@ -110,6 +110,7 @@ void BodyBuilder::Rebuild(GameObject& object) {
     rb._body = std::make_unique<Body>(*_simulation, std::move(setup));
     Body& body = *rb._body;
     body.SetDamping(rb._linearDamping, rb._angularDamping);
+    body.SetDrag(rb._drag);
     body.SetSleepThreshold(rb._sleepThreshold);
     body.SetContinuousCollision(rb._continuousCollision);
     body.SetFreezeRotation(rb._freezeRotation);

@@ -121,6 +121,7 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
 }
 
 void Simulation::StepOnce(float seconds) {
+    for (Body* body : _bodies) body->ApplyDrag(seconds);
     // No internal substeps: the caller runs the fixed steps, so each call is exactly one.
     _world.stepSimulation(seconds, 0, seconds);
 }

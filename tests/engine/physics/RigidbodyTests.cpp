@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine::test {
 namespace {
 
@@ -32,6 +34,35 @@ TEST(Rigidbody, KinematicToDynamicKeepsTheMass) {
     body.SetKinematic(false);
     body.AddImpulse(glm::vec3(100.0f, 0.0f, 0.0f));
     EXPECT_NEAR(body.LinearVelocity().x, 1.0f, 1e-5f);
+}
+
+// Drag grows with the square of the speed: dv/dt = -drag v^2, so 1/v grows by drag per second and
+// per metre the speed falls by about the same fraction however fast (v = v0 exp(-drag x)); after
+// a second the fast body has gone much farther but is hardly faster. A negative drag is none.
+TEST(Rigidbody, DragTakesTheSameFractionOfTheSpeedPerMetreHoweverFast) {
+    constexpr float DRAG = 0.5f;  // per metre
+    PhysicsSandbox sandbox(NoGravity());
+    auto launch = [&](const char* name, float x, float speed, float drag) -> Rigidbody& {
+        Rigidbody& body = *sandbox.Ball(name, glm::vec3(x, 0.0f, 0.0f)).GetComponent<Rigidbody>();
+        body.SetDrag(drag);
+        body.SetLinearVelocity(glm::vec3(0.0f, 0.0f, speed));
+        return body;
+    };
+    Rigidbody& fast = launch("Fast", 0.0f, 20.0f, DRAG);
+    Rigidbody& slow = launch("Slow", 5.0f, 2.0f, DRAG);
+    Rigidbody& free = launch("Free", 10.0f, 2.0f, -1.0f);
+    EXPECT_EQ(free.Drag(), 0.0f);
+    sandbox.RunFor(1.0);
+
+    for (const Rigidbody* body : {&fast, &slow}) {
+        const float travelled = body->GetTransform().Position().z;
+        const float start = body == &fast ? 20.0f : 2.0f;
+        EXPECT_NEAR(body->Speed(), start / (1.0f + DRAG * start), 1e-3f);  // after one second
+        EXPECT_NEAR(body->Speed(), start * std::exp(-DRAG * travelled), 0.05f * body->Speed());
+    }
+    EXPECT_GT(fast.GetTransform().Position().z, 3.0f * slow.GetTransform().Position().z);
+    EXPECT_LT(fast.Speed(), 2.0f * slow.Speed());
+    EXPECT_NEAR(free.Speed(), 2.0f, 1e-4f);
 }
 
 TEST(Rigidbody, MassChangeKeepsTheVelocity) {

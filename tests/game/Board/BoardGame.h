@@ -76,13 +76,16 @@ public:
         inGameArea = &scene.CreateObject("InGameArea");
         boardParent = &inGameArea->CreateChild("BoardParent");
         boardsParent = &boardParent->CreateChild("Boards");
+        bonusBoardsParent = &inGameArea->CreateChild("BonusBoards");
         alternateBoardParent = &inGameArea->CreateChild("AlternateBoardParent");
         alternateBoard = &alternateBoardParent->CreateChild("AlternateBoard");
         AddScoringPoint(*alternateBoard);
         showroom = &scene.CreateObject("Showroom");
 
         engine::GameObject& managers = scene.CreateObject("Managers");
-        manager = &managers.AddComponent<BoardManager>(_boards, boardsParent->GetHandle(), inGameArea->GetHandle());
+        manager = &managers.AddComponent<BoardManager>(_boards, boardsParent->GetHandle(), inGameArea->GetHandle(),
+                                                       bonusBoardsParent->GetHandle(),
+                                                       alternateBoardParent->GetHandle());
         broadcaster = &managers.AddComponent<NewWorldBroadcaster>();
         alternative = &managers.AddComponent<AlternativeBoardManager>(AlternativeBoardManager::Settings{
             .boardParent = boardParent->GetHandle(),
@@ -138,6 +141,7 @@ public:
     engine::GameObject* inGameArea = nullptr;
     engine::GameObject* boardParent = nullptr;
     engine::GameObject* boardsParent = nullptr;
+    engine::GameObject* bonusBoardsParent = nullptr;
     engine::GameObject* alternateBoardParent = nullptr;
     engine::GameObject* alternateBoard = nullptr;
     engine::GameObject* showroom = nullptr;

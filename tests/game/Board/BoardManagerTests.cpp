@@ -141,10 +141,11 @@ TEST_F(BoardManagerTest, NewWorldIsPlayedOnTheBonusBoardThenTheNextNormalBoard) 
     ASSERT_EQ(newWorlds, 1);
 
     game->EnterMainMenu();
-    EXPECT_EQ(CurrentBoardName(), "BonusBoard_0");
+    EXPECT_EQ(CurrentBoardName(), "BonusBoard_1");  // world 1 of two bonus boards
     EXPECT_TRUE(game->manager->IsBonusBoard());
     EXPECT_NE(game->manager->GetBoardScorePointsContainer(), nullptr);
-    EXPECT_EQ(game->boardsParent->ChildCount(), 1u);  // the previous board is gone
+    EXPECT_EQ(game->boardsParent->ChildCount(), 0u);  // the previous board is gone
+    EXPECT_EQ(game->bonusBoardsParent->ChildCount(), 1u);
 
     game->EndLevel(LevelEndStatus::Win);
     EXPECT_EQ(game->LevelEnd().LevelIndex, 6);
@@ -217,7 +218,7 @@ TEST_F(BoardManagerTest, BoughtAndEnabledAlternateBoardIsSwitchedInAtEveryNormal
 
     game->EndLevel(LevelEndStatus::Win);  // index 5: a new world
     game->EnterMainMenu();
-    EXPECT_EQ(CurrentBoardName(), "BonusBoard_0");
+    EXPECT_EQ(CurrentBoardName(), "BonusBoard_1");
     EXPECT_EQ(statusChanges.size(), 2u);
     EXPECT_TRUE(game->saves.ReadFile<AlternateLevelSaveData>()->Purchased);
 }
@@ -232,6 +233,68 @@ TEST_F(BoardManagerTest, TheAlternateRecordIsLoadedOncePerStart) {
     game->EnterMainMenu();
     EXPECT_EQ(game->saves.FileReads<AlternateLevelSaveData>(), 1);
 }
+
+// The alternate board stands in for normal boards only: a bonus board built while it is switched
+// on is shown, aimed at and alone in its place, and the next normal board brings it back.
+TEST_F(BoardManagerTest, BonusBoardIsShownInPlaceOfTheSwitchedOnAlternateBoard) {
+    carried.WriteFile(Progression(4));
+    carried.WriteFile(Alternate(true, true));
+    Launch();
+    game->EnterMainMenu();
+    ASSERT_TRUE(game->alternateBoardParent->ActiveSelf());
+
+    game->EndLevel(LevelEndStatus::Win);  // index 5: a new world
+    game->EnterMainMenu();
+    engine::GameObject* bonus = game->manager->CurrentLevel();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(game->manager->IsBonusBoard());
+    EXPECT_TRUE(bonus->ActiveInHierarchy());
+    EXPECT_FALSE(game->alternateBoardParent->ActiveSelf());
+    EXPECT_EQ(game->manager->GetBoardScorePointsContainer(), bonus->GetComponent<BoardScorePointsContainer>());
+
+    // Switched on again while the bonus board stands: recorded, shown from the next normal board.
+    game->events.Publish<AlternateBoardStatusChangeEvent>({.IsEnabled = true, .IsBought = true});
+    game->Frame();
+    EXPECT_TRUE(bonus->ActiveInHierarchy());
+    EXPECT_FALSE(game->alternateBoardParent->ActiveSelf());
+    EXPECT_EQ(game->manager->GetBoardScorePointsContainer(), bonus->GetComponent<BoardScorePointsContainer>());
+
+    game->EndLevel(LevelEndStatus::Win);
+    game->EnterMainMenu();
+    EXPECT_EQ(CurrentBoardName(), "Board_6");
+    EXPECT_TRUE(game->alternateBoardParent->ActiveSelf());
+    EXPECT_EQ(game->manager->GetBoardScorePointsContainer(),
+              game->alternateBoard->GetComponent<BoardScorePointsContainer>());
+}
+
+struct WorldCase {
+    const char* name;
+    int32_t indexAfterWin;  // a multiple of 5
+    int bonusBoardCount;
+    int expectedEntry;
+};
+
+class BonusBoardOfTheWorld : public BoardManagerTest, public ::testing::WithParamInterface<WorldCase> {};
+
+// Each new world opens on the bonus board of its index, round the list.
+TEST_P(BonusBoardOfTheWorld, IsTheEntryOfTheNewWorldsIndexRoundTheList) {
+    carried.WriteFile(Progression(GetParam().indexAfterWin - 1));
+    Launch(40, GetParam().bonusBoardCount);
+    game->EnterMainMenu();
+    game->EndLevel(LevelEndStatus::Win);
+    game->EnterMainMenu();
+    EXPECT_TRUE(game->manager->IsBonusBoard());
+    const std::string entry = std::to_string(GetParam().expectedEntry);
+    EXPECT_EQ(CurrentBoardName(), "BonusBoard_" + entry);
+    EXPECT_NE(game->manager->CurrentLevel()->FindChild("Entry" + entry), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BonusBoardOfTheWorld,
+                         ::testing::Values(WorldCase{"SecondWorld", 5, 3, 1}, WorldCase{"ThirdWorld", 10, 3, 2},
+                                           WorldCase{"FourthWorldWrapsRound", 15, 3, 0},
+                                           WorldCase{"OneBonusBoardServesEveryWorld", 35, 1, 0},
+                                           WorldCase{"BeyondTheNormalBoards", 65, 4, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardManagerTest, EditedRecordOrAnUnpaidSwitchNeverUnlocksTheAlternateBoard) {
     carried.WriteFile(Alternate(false, true));

@@ -1,5 +1,6 @@
 #include "AimCheck.h"
 #include "ForceCalibrator.h"
+#include "SwipeSweep.h"
 #include "ThrowRig.h"
 
 #include "tests/support/TestAssets.h"
@@ -10,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -39,7 +44,7 @@ const BoardsSO* BoardPhysics::boards = nullptr;
 const ForceReferenceData* BoardPhysics::references = nullptr;
 
 TEST_F(BoardPhysics, CatalogHoldsTheBoardsWithValuesInRange) {
-    EXPECT_GE(boards->boards.size(), 15u);
+    EXPECT_GE(boards->boards.size(), 42u);
     EXPECT_FALSE(boards->bonusBoards.empty());
     EXPECT_FALSE(content->alternateBoard.holes.empty());
     EXPECT_GT(content->alternateBoardPrice, 0);
@@ -51,6 +56,68 @@ TEST_F(BoardPhysics, CatalogHoldsTheBoardsWithValuesInRange) {
             EXPECT_LE(std::abs(hole.x) + tuning->board.holeRadius, 0.5f * tuning->lane.width) << board.name;
         }
     }
+}
+
+// What an opponent of the first league scores per ball on a board when every aimed ball drops in:
+// nine in ten aim at a hole worth less than 50, most of the rest at one below 100.
+double FirstLeagueOpponentScore(const BoardData& board) {
+    std::vector<int32_t> pools[3];
+    double all = 0.0;
+    for (const HoleLayout& hole : board.holes) {
+        pools[hole.value < 50 ? 0 : hole.value < 100 ? 1 : 2].push_back(hole.value);
+        all += hole.value;
+    }
+    const double weights[3] = {0.9, 0.08, 0.02};
+    double score = 0.0;
+    for (int pool = 0; pool < 3; ++pool) {
+        double sum = 0.0;
+        for (int32_t value : pools[pool]) sum += value;
+        score += weights[pool] * (pools[pool].empty() ? all / board.holes.size() : sum / pools[pool].size());
+    }
+    return score;
+}
+
+// Every board up to the end game (index 41, where the list's last board stays for good) is a
+// board of its own, and each world of five is at least as hard as the one before: no more holes
+// to aim at, opponents who score no less; the last world is harder than the first on both.
+TEST_F(BoardPhysics, BoardsUpToTheEndGameAreDistinctAndTheWorldsGrowHarder) {
+    constexpr size_t WORLD_SIZE = 5;
+    const std::vector<BoardData>& boards = BoardPhysics::boards->boards;
+    ASSERT_GE(boards.size(), 42u);
+    std::set<std::string> names;
+    std::set<std::vector<std::pair<float, float>>> layouts;
+    for (const BoardData& board : boards) {
+        names.insert(board.name);
+        std::vector<std::pair<float, float>> holes;
+        for (const HoleLayout& hole : board.holes) holes.emplace_back(hole.x, hole.s);
+        std::sort(holes.begin(), holes.end());
+        layouts.insert(holes);
+    }
+    EXPECT_EQ(names.size(), boards.size());
+    EXPECT_EQ(layouts.size(), boards.size());
+
+    std::vector<double> holeCounts;
+    std::vector<double> opponentScores;
+    for (size_t first = 0; first < boards.size(); first += WORLD_SIZE) {
+        const size_t end = std::min(first + WORLD_SIZE, boards.size());
+        double holes = 0.0;
+        double score = 0.0;
+        for (size_t i = first; i < end; ++i) {
+            holes += static_cast<double>(boards[i].holes.size());
+            score += FirstLeagueOpponentScore(boards[i]);
+            if (i > 0) {
+                EXPECT_GE(boards[i].difficulty, boards[i - 1].difficulty) << boards[i].name;
+            }
+        }
+        holeCounts.push_back(holes / static_cast<double>(end - first));
+        opponentScores.push_back(score / static_cast<double>(end - first));
+    }
+    for (size_t world = 1; world < holeCounts.size(); ++world) {
+        EXPECT_LE(holeCounts[world], holeCounts[world - 1]) << "world " << world;
+        EXPECT_GE(opponentScores[world], opponentScores[world - 1]) << "world " << world;
+    }
+    EXPECT_LT(holeCounts.back(), holeCounts.front());
+    EXPECT_GT(opponentScores.back(), opponentScores.front());
 }
 
 TEST_F(BoardPhysics, HolesAreOpenThroughTheSurfaceDownToTheirCups) {
@@ -80,7 +147,8 @@ struct SpeedCase {
 
 class BoardThrow : public BoardPhysics, public ::testing::WithParamInterface<SpeedCase> {};
 
-// The player's ball at a hole of the first board's lowest row.
+// The player's ball on the first board: the speed decides how far up the board it gets, and the
+// longest swipe stays on it.
 TEST_P(BoardThrow, SpeedDecidesWhereTheBallEnds) {
     ThrowRig rig(*tuning, boards->boards.front());
     const glm::vec3 target = rig.HolePosition(GetParam().hole);
@@ -97,12 +165,14 @@ TEST_P(BoardThrow, SpeedDecidesWhereTheBallEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BoardThrow,
-                         ::testing::Values(SpeedCase{"ShortestSwipeStallsOnTheLane", 0, 3.9f, Kind::Stall},
-                                           SpeedCase{"WeakThrowRollsBackOffTheBoard", 0, 10.0f, Kind::Stall},
-                                           SpeedCase{"CalibratedThrowDropsIntoTheHole", 0, 0.0f, Kind::Hole},
-                                           SpeedCase{"FullSwipeFliesOverTheBoard", 1, 27.0f, Kind::Fall}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, BoardThrow,
+    ::testing::Values(SpeedCase{"ShortestSwipeStopsOrRollsBack", 0, SwipeSpeed(SweepRules::FIRST), Kind::Stall},
+                      SpeedCase{"MiddleSwipeDropsIntoTheNearestHole", 0, SwipeSpeed(300), Kind::Hole},
+                      SpeedCase{"CalibratedThrowDropsIntoTheHole", 0, 0.0f, Kind::Hole},
+                      SpeedCase{"FullSwipeEndsInTheFarthestHoleOfItsLine", 4, SwipeSpeed(SweepRules::LAST),
+                                Kind::Hole}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The opponents aim at a hole with a random offset r in [-0.3, 0.3] on x and z and take the speed
 // of the reference point nearest the offset target. At every hole of every board they play, a
@@ -132,18 +202,35 @@ TEST_F(BoardPhysics, OpponentThrowsScoreTheAimedHoleOnEveryBoard) {
 }
 
 // The shipped speeds must come from the shipped physics: rerun the calibration program after
-// changing the ball, the lane or the board. The search is only as sharp as the ball's path is
-// smooth (a bump at a seam moves the highest point), hence the tolerance.
+// changing the ball, the lane or the board. Each shipped speed still puts the ball's highest point
+// where the calibration aimed it. The height is checked, not the speed: the drag makes the speed a
+// coarse handle on the height. The path has small bumps (seams, the foot of the board, a side wall
+// grazed near the top), which move the highest point a little, so most points must be close and
+// none far off.
 TEST_F(BoardPhysics, ReferenceSpeedsMatchTheCurrentPhysics) {
-    constexpr float TOLERANCE = 0.5f;  // metres per second
-    ASSERT_FALSE(references->points.empty());
+    constexpr float CLOSE = 0.1f;    // metres of height
+    constexpr float FAR_OFF = 0.3f;  // metres of height
+    constexpr double MOST = 0.8;
+    constexpr size_t SAMPLES = 15;
+    // Points the fastest searched throw cannot reach from a lane hold that speed and say nothing.
+    std::vector<const ForceReferenceEntry*> reachable;
+    for (const ForceReferenceEntry& entry : references->points)
+        if (std::max(entry.laneSpeeds[0], entry.laneSpeeds[1]) < ForceCalibrator::MAX_SPEED - 0.1f)
+            reachable.push_back(&entry);
+    ASSERT_GE(reachable.size(), SAMPLES);
     const ForceCalibrator calibrator(*tuning);
-    const size_t count = references->points.size();
-    for (size_t index : {size_t{0}, count / 2, count - 1}) {
-        const ForceReferenceEntry& entry = references->points[index];
-        EXPECT_NEAR(calibrator.SpeedFor(-1, entry.position), entry.laneSpeeds[0], TOLERANCE) << "point " << index;
-        EXPECT_NEAR(calibrator.SpeedFor(1, entry.position), entry.laneSpeeds[1], TOLERANCE) << "point " << index;
+    int close = 0;
+    for (size_t sample = 0; sample < SAMPLES; ++sample) {
+        const ForceReferenceEntry& entry = *reachable[sample * (reachable.size() - 1) / (SAMPLES - 1)];
+        const float height = calibrator.ApexHeightFor(entry.position);
+        for (int lane : {0, 1}) {
+            const float apex = calibrator.ApexOf(lane == 0 ? -1 : 1, entry.position, entry.laneSpeeds[lane]).y;
+            close += std::abs(apex - height) <= CLOSE;
+            EXPECT_NEAR(apex, height, FAR_OFF) << "lane " << lane << " toward " << entry.position.x << ", "
+                                               << entry.position.y << ", " << entry.position.z;
+        }
     }
+    EXPECT_GE(close, MOST * 2 * SAMPLES);
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 //       every opponent throw at every hole of every board that has opponents; with --diagonal
 //       only the offsets the opponents draw (the same r on x and z), else the corners too
 //   ballgame_force_calibration [--assets <dir>] --diagnose <board> <hole> <lane side> [speed]
-//   ballgame_force_calibration [--assets <dir>] --sweep
+//   ballgame_force_calibration [--assets <dir>] --sweep [<board>] [-v]
+//       the player's swipes of every length (100 to 700 px in 10 px steps), straight and at five
+//       headings around each hole, on every board (normal, bonus, alternate; or the one of that
+//       index), checked against the swipe range's rules; -v draws each hole's widest band
+//   ballgame_force_calibration [--assets <dir>] --reach
+//       how far up a board without holes each straight swipe length gets
 #include "AimCheck.h"
 #include "ForceCalibrator.h"
+#include "SwipeSweep.h"
 #include "ThrowRig.h"
 
 #include "tests/support/TestAssets.h"
@@ -21,6 +27,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -52,6 +59,68 @@ int Check(const GameContent& content, bool diagonal) {
     }
     fmt::print("{} of {} throws scored their hole, {} acceptable\n", scored, total, acceptable);
     return acceptable == total ? 0 : 1;
+}
+
+// Straight swipes, then for each hole five headings around it, at every swipe length.
+std::vector<test::Sweep> SweepBoard(const IngameTuning& tuning, const BoardData& layout) {
+    test::ThrowRig rig(tuning, layout);
+    const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, 0);
+    auto sweep = [&](const std::string& angle, const glm::vec3& direction) {
+        test::Sweep result{angle, {}};
+        for (int pixels : test::SweepLengths()) {
+            const test::ThrowOutcome outcome = rig.ThrowFrom(start, direction, test::SwipeSpeed(pixels));
+            result.points.push_back(
+                {pixels, outcome.kind == test::ThrowOutcome::Kind::Hole ? outcome.index : -1,
+                 outcome.kind != test::ThrowOutcome::Kind::Hole && outcome.apex.z < rig.BoardOrigin().z});
+        }
+        return result;
+    };
+    std::vector<test::Sweep> sweeps{sweep("straight", {0.0f, 0.0f, 1.0f})};
+    for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
+        for (float dx : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            const glm::vec3 aim = rig.HolePosition(hole) + glm::vec3(dx, 0.0f, 0.0f);
+            sweeps.push_back(sweep(fmt::format("hole {} {:+.2f}", hole, dx), aim - start));
+        }
+    }
+    return sweeps;
+}
+
+int Sweep(const IngameTuning& tuning, const std::vector<BoardData>& layouts, bool verbose) {
+    std::vector<std::future<std::vector<test::Sweep>>> results;
+    for (const BoardData& layout : layouts)
+        results.push_back(std::async(std::launch::async, [&tuning, &layout] { return SweepBoard(tuning, layout); }));
+    int failing = 0;
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const BoardData& layout = layouts[i];
+        const std::vector<test::Sweep> sweeps = results[i].get();
+        std::vector<float> distances;
+        for (const HoleLayout& hole : layout.holes) distances.push_back(hole.s);
+        const std::vector<std::string> problems = test::CheckSweeps(sweeps, distances);
+        failing += !problems.empty();
+        fmt::print("{:2} {:14} {}\n", i, layout.name,
+                   problems.empty() ? "ok" : fmt::format("{} problems", problems.size()));
+        fmt::print("   straight                      {}\n", test::Describe(sweeps.front()));
+        for (size_t hole = 0; hole < layout.holes.size(); ++hole) {
+            const test::Sweep* best = &sweeps.front();
+            test::Band widest;
+            for (const test::Sweep& sweep : sweeps) {
+                const test::Band band = test::WidestBand(sweep, static_cast<int>(hole));
+                if (band.width > widest.width) {
+                    widest = band;
+                    best = &sweep;
+                }
+            }
+            const HoleLayout& place = layout.holes[hole];
+            fmt::print("   hole {:2} ({:5.2f},{:4.2f}) {:3}: {:3} px", hole, place.x, place.s, place.value,
+                       widest.width);
+            if (verbose) fmt::print("  {}", test::Describe(*best));
+            fmt::print("\n");
+        }
+        if (verbose)
+            for (const std::string& problem : problems) fmt::print("   ! {}\n", problem);
+    }
+    fmt::print("{} of {} boards play the whole swipe range\n", layouts.size() - failing, layouts.size());
+    return failing == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -98,14 +167,27 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (has("--sweep")) {
-        test::ThrowRig rig(tuning, content.boards->boards.at(0));
-        for (float speed = 3.9f; speed <= 27.0f; speed += 0.5f) {
-            const test::ThrowOutcome outcome = rig.ThrowFrom(LaneGeometry::BallWaitPosition(tuning, 0), {0.0f, 0, 1},
-                                                             speed);
-            fmt::print("{:5.2f} m/s ({:3.0f} px): {}\n", speed, speed * 700.0f / 27.0f, outcome.Describe());
+    if (has("--reach")) {
+        // Straight swipes on a board without holes: how far up the slope the ball gets.
+        test::ThrowRig rig(tuning, BoardData{});
+        const BoardSurface surface = BoardGeometry::Surface(tuning);
+        const glm::vec3 start = LaneGeometry::BallWaitPosition(tuning, 0);
+        for (int pixels : test::SweepLengths()) {
+            const test::ThrowOutcome outcome = rig.ThrowFrom(start, {0.0f, 0.0f, 1.0f}, test::SwipeSpeed(pixels), true);
+            // Height of the ball's lowest point above the foot of the slope, over the slope's rise per metre.
+            const float rise = outcome.apex.y - tuning.ball.radius * surface.SlopeNormal().y -
+                               surface.SlopePoint(0, 0).y;
+            fmt::print("{:3} px: {:5.2f} m up the slope ({})\n", pixels, rise / surface.SlopeUp().y,
+                       outcome.Describe());
         }
         return 0;
+    }
+    if (const int at = has("--sweep"); at != 0) {
+        std::vector<BoardData> layouts = content.boards->boards;
+        layouts.insert(layouts.end(), content.boards->bonusBoards.begin(), content.boards->bonusBoards.end());
+        layouts.push_back(content.alternateBoard);
+        if (at + 1 < argc && argv[at + 1][0] != '-') layouts = {layouts.at(std::stoul(argv[at + 1]))};
+        return Sweep(tuning, layouts, has("-v") != 0);
     }
     const ForceReferenceData data = test::ForceCalibrator(tuning, grid, overshoot).Calibrate();
     data.Save(output);

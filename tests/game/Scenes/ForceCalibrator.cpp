@@ -29,7 +29,7 @@ ForceCalibrator::ForceCalibrator(const IngameTuning& tuning, float gridSpacing, 
 float ForceCalibrator::SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const {
     // Near the top the highest point stays short of the edge: a search against flying off would
     // hang on where the edge happens to be.
-    const float apexLimit = std::min(target.y + _apexRise, _highestApex);
+    const float apexLimit = ApexHeightFor(target);
     float low = MIN_SPEED;
     float high = MAX_SPEED;
     for (int step = 0; step < SEARCH_STEPS; ++step) {
@@ -40,6 +40,15 @@ float ForceCalibrator::SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& ta
         (tooFast ? high : low) = speed;
     }
     return 0.5f * (low + high);
+}
+
+float ForceCalibrator::ApexHeightFor(const glm::vec3& target) const {
+    return std::min(target.y + _apexRise, _highestApex);
+}
+
+glm::vec3 ForceCalibrator::ApexOf(int laneSide, const glm::vec3& target, float speed) const {
+    ThrowRig rig(_tuning, BoardData{});
+    return rig.Throw(laneSide, target, speed, /*stopAtApex=*/true).apex;
 }
 
 float ForceCalibrator::SpeedFor(int laneSide, const glm::vec3& target) const {

@@ -29,6 +29,11 @@ public:
     // The speed from laneSide (-1 or 1) whose highest point reaches target's height, found on a
     // fresh bare board.
     float SpeedFor(int laneSide, const glm::vec3& target) const;
+    // The height the highest point is put at for target: APEX_OVERSHOOT beyond it, short of the
+    // top edge.
+    float ApexHeightFor(const glm::vec3& target) const;
+    // The highest point of a throw from laneSide toward target at speed, on a fresh bare board.
+    glm::vec3 ApexOf(int laneSide, const glm::vec3& target, float speed) const;
 
 private:
     float SpeedFor(ThrowRig& rig, int laneSide, const glm::vec3& target) const;

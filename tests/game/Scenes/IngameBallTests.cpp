@@ -1,4 +1,5 @@
 #include "ForceCalibrator.h"
+#include "SwipeSweep.h"
 
 #include "tests/game/Competitor/TestCompetitor.h"
 #include "tests/support/TestAssets.h"
@@ -114,10 +115,10 @@ TEST_F(IngameBall, CalibratedThrowScoresTheHoleItAimsAt) {
     }
 }
 
-TEST_F(IngameBall, WeakAndStrongThrowsScoreNothing) {
-    EXPECT_EQ(Throw(0, HolePosition(0), 3.9f), 0);   // stalls on the lane
-    EXPECT_EQ(Throw(0, HolePosition(0), 10.0f), 0);  // rolls back down off the board
-    EXPECT_EQ(Throw(0, HolePosition(1), 27.0f), 0);  // flies over the top
+TEST_F(IngameBall, ShortestSwipeScoresNothingAndTheLongestStaysOnTheBoard) {
+    EXPECT_EQ(Throw(0, HolePosition(0), SwipeSpeed(SweepRules::FIRST)), 0);  // stops or rolls back
+    // The farthest hole of its line, not over the top.
+    EXPECT_EQ(Throw(0, HolePosition(4), SwipeSpeed(SweepRules::LAST)), HoleValue(4));
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
     constexpr float STALL_SECONDS = 2.0f;
     constexpr float LIFETIME_SECONDS = 8.0f;
     constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    constexpr float APEX_DROP = 0.2f;  // metres below the highest point
 
     engine::GameObject& ball = _scene->CreateObject("Ball");
     ball.GetTransform().SetPosition(start);
@@ -114,6 +115,7 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
     body.SetMass(_tuning.ball.mass);
     body.SetLinearDamping(_tuning.ball.linearDamping);
     body.SetAngularDamping(_tuning.ball.angularDamping);
+    body.SetDrag(_tuning.ball.drag);
     body.SetContinuousCollision(true);
     glm::vec3 flat(direction.x, 0.0f, direction.z);
     flat = glm::length(flat) > 1e-5f ? glm::normalize(flat) : glm::vec3(0.0f, 0.0f, 1.0f);
@@ -133,7 +135,9 @@ ThrowOutcome ThrowRig::ThrowFrom(const glm::vec3& start, const glm::vec3& direct
         slow = body.Speed() < STALL_SPEED ? slow + FRAME_SECONDS : 0.0f;
         if (slow >= STALL_SECONDS) _probes->End(ThrowOutcome::Kind::Stall, -1);
         const bool onBoard = position.z > BoardOrigin().z;
-        if (stopAtApex && onBoard && body.LinearVelocity().y < 0.0f) _probes->End(ThrowOutcome::Kind::Timeout, -1);
+        // Coming back down, not a hop: a ball bumped at the foot of the board drops a few centimetres.
+        const bool descending = position.y < _probes->outcome.apex.y - APEX_DROP;
+        if (stopAtApex && onBoard && descending) _probes->End(ThrowOutcome::Kind::Timeout, -1);
         if (elapsed >= LIFETIME_SECONDS) _probes->End(ThrowOutcome::Kind::Timeout, -1);
     }
     _probes->outcome.seconds = elapsed;

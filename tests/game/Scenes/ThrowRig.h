@@ -39,7 +39,7 @@ public:
 
     // A ball from the waiting spot of laneSide (-1, 0, 1) rolled toward target (its horizontal
     // direction) at speed metres per second.
-    // With stopAtApex the run ends (as a timeout) once the ball turns back down the board.
+    // With stopAtApex the run ends (as a timeout) once the ball comes back down the board.
     ThrowOutcome Throw(int laneSide, const glm::vec3& target, float speed, bool stopAtApex = false);
     ThrowOutcome ThrowFrom(const glm::vec3& start, const glm::vec3& direction, float speed, bool stopAtApex = false);
 
