@@ -8,7 +8,8 @@ namespace game {
 // information line saying so and does nothing else.
 class ATTChecker final : public engine::Component {
 public:
-    static constexpr const char* SKIPPED_LINE = "App tracking transparency status check skipped: the platform is not iOS";
+    static constexpr const char* SKIPPED_LINE =
+        "App tracking transparency status check skipped: the platform is not iOS";
 
     void OnCreate() override { CheckTrackingStatus(); }
     void CheckTrackingStatus();

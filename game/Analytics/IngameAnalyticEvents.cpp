@@ -109,9 +109,8 @@ int32_t IngameAnalyticEvents::CurrentRawBoardIndex() {
 
 void IngameAnalyticEvents::BootstrapEvent(const BootstrapEventArgs& args) {
     const float duration = std::max(_bootstrapTimer->GetTicks(), MIN_BOOTSTRAP_DURATION);
-    SendEvent("Bootstrap", {{"bootstrap_step_nb", args.stepNumber},
-                            {"bootstrap_step_name", args.stepName},
-                            {"duration", duration}});
+    SendEvent("Bootstrap",
+              {{"bootstrap_step_nb", args.stepNumber}, {"bootstrap_step_name", args.stepName}, {"duration", duration}});
     _bootstrapTimer->Start();
 }
 
@@ -190,9 +189,10 @@ void IngameAnalyticEvents::NameChangeEvent(const PlayerNameUpdateArgs& args) {
 
 void IngameAnalyticEvents::ResourceChangeEvent(const CurrencyChangedArgs& args) {
     if (args.ChangeAmount == 0) return;
-    std::string currencyName =
-        _queryService->Query<GetCurrencyNameResponse>(GetCurrencyNameRequest{.CurrencyId = args.CurrencyId})
-            .CurrencyName;
+    std::string currencyName = _queryService
+                                   ->Query<GetCurrencyNameResponse>(
+                                       GetCurrencyNameRequest{.CurrencyId = args.CurrencyId})
+                                   .CurrencyName;
     if (currencyName == TICKET_CURRENCY_NAME) _userProperties->CurrentMoneyBalance = args.NewAmount;
     SendEvent("ResourceChange", {{"resource_name", std::move(currencyName)},
                                  {"change_amount", args.ChangeAmount},
@@ -200,7 +200,9 @@ void IngameAnalyticEvents::ResourceChangeEvent(const CurrencyChangedArgs& args) 
                                  {"context", std::string(ToString(_gameflow->Fsm().CurrentState()))}});
 }
 
-void IngameAnalyticEvents::OnAnalyticsEvent(const AnalyticsEventArgs& args) { SendEvent(args.eventName, args.eventValue); }
+void IngameAnalyticEvents::OnAnalyticsEvent(const AnalyticsEventArgs& args) {
+    SendEvent(args.eventName, args.eventValue);
+}
 
 void IngameAnalyticEvents::OnEnableAlternativeBoard(const Board::Events::AlternateBoardStatusChangeArgs& args) {
     _isAlternativeBoard = args.IsEnabled;

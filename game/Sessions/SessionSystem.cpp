@@ -103,10 +103,8 @@ engine::Task<void> SessionSystem::StartOfLaunch() {
     _subscriptions.push_back(
         _eventAggregator->Subscribe<Inventory::Events::InventoryChangedEvent, &SessionSystem::OnInventoryChanged>(
             *this));
-    _subscriptions.push_back(
-        _eventAggregator
-            ->Subscribe<Board::Events::AlternateBoardStatusChangeEvent, &SessionSystem::OnAlternateBoardStatusChange>(
-                *this));
+    _subscriptions.push_back(_eventAggregator->Subscribe<Board::Events::AlternateBoardStatusChangeEvent,
+                                                         &SessionSystem::OnAlternateBoardStatusChange>(*this));
     _subscriptions.push_back(
         _eventAggregator->Subscribe<AchievementUpdateEvent, &SessionSystem::OnAchievementUpdate>(*this));
 
@@ -124,8 +122,10 @@ engine::Task<void> SessionSystem::StartOfLaunch() {
     ++data.Count;
     co_await Save();
 
-    properties.NetworkStatus =
-        _platformInfo->Reachability() == engine::NetworkReachability::ReachableViaLocalAreaNetwork ? "Wifi" : "Data";
+    properties.NetworkStatus = _platformInfo->Reachability() ==
+                                       engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                   ? "Wifi"
+                                   : "Data";
 
     // The inventory answers only once it has initialised during start-up.
     while (!_inventory->IsInitialized()) co_await _scheduler->NextFrame();
