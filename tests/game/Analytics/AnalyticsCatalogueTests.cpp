@@ -109,10 +109,8 @@ TEST_P(CatalogueTest, ReachesBothBackEndsWithTheCataloguesKeysOrderAndKinds) {
     }
 
     std::vector<std::string> warnings;
-    for (const std::string& key : row.dropped)
-        warnings.push_back(AnalyticsManager::PRIMARY_UNSUPPORTED + key);
-    for (const std::string& key : row.dropped)
-        warnings.push_back(AnalyticsManager::SECONDARY_UNSUPPORTED + key);
+    for (const std::string& key : row.dropped) warnings.push_back(AnalyticsManager::PRIMARY_UNSUPPORTED + key);
+    for (const std::string& key : row.dropped) warnings.push_back(AnalyticsManager::SECONDARY_UNSUPPORTED + key);
     EXPECT_EQ(DropWarnings(), warnings);
 }
 
@@ -148,7 +146,10 @@ const std::string CONTEXT = "shop_skin";
 const std::string REWARD = "skin_pirate";
 
 const CatalogueCase CASES[] = {
-    {"Bootstrap", [](CatalogueTest& t) { t.events.Publish<BootstrapEvent>({1, "analytics_sdk_initialized"}); },
+    {"Bootstrap",
+     [](CatalogueTest& t) {
+         t.events.Publish<BootstrapEvent>({1, "analytics_sdk_initialized"});
+     },
      "Bootstrap",
      {{"bootstrap_step_nb", 1},
       {"bootstrap_step_name", std::string("analytics_sdk_initialized")},
@@ -183,12 +184,17 @@ const CatalogueCase CASES[] = {
       {"tutorial_step_name", std::string("hand_tutorial")},
       {"level_number", 4}},
      {}},
-    {"SessionStart", [](CatalogueTest& t) { t.events.Publish<SessionStartEvent>({true, "0123456789"}); },
+    {"SessionStart",
+     [](CatalogueTest& t) {
+         t.events.Publish<SessionStartEvent>({true, "0123456789"});
+     },
      "SessionStart",
      {{"first_daily_session", true}, {"session_id", std::string("0123456789")}},
      {}},
     {"SessionEnd",
-     [](CatalogueTest& t) { t.events.Publish<SessionEndEvent>({false, "0123456789", 75, "paused", "Gameplay"}); },
+     [](CatalogueTest& t) {
+         t.events.Publish<SessionEndEvent>({false, "0123456789", 75, "paused", "Gameplay"});
+     },
      "SessionEnd",
      {{"first_daily_session", false},
       {"session_id", std::string("0123456789")},
@@ -197,7 +203,9 @@ const CatalogueCase CASES[] = {
       {"game_context", std::string("Gameplay")}},
      {}},
     {"SessionEndWithoutReasonOrContext",
-     [](CatalogueTest& t) { t.events.Publish<SessionEndEvent>({true, "0123456789", 3, "", ""}); },
+     [](CatalogueTest& t) {
+         t.events.Publish<SessionEndEvent>({true, "0123456789", 3, "", ""});
+     },
      "SessionEnd",
      {{"first_daily_session", true}, {"session_id", std::string("0123456789")}, {"session_duration", 3}},
      {}},
@@ -206,13 +214,17 @@ const CatalogueCase CASES[] = {
          t.game.progression.currentRawBoardIndex = 4;
          t.events.Publish<LevelStartEvent>({});
      },
-     "LevelStart", LevelWire(5, 5), {}},
+     "LevelStart",
+     LevelWire(5, 5),
+     {}},
     {"LevelStartOnTheAlternateBoard",
      [](CatalogueTest& t) {
          t.events.Publish<Board::Events::AlternateBoardStatusChangeEvent>({.IsEnabled = true, .IsBought = true});
          t.events.Publish<LevelStartEvent>({});
      },
-     "LevelStart", LevelWire(1, 1, "nice"), {}},
+     "LevelStart",
+     LevelWire(1, 1, "nice"),
+     {}},
     {"LevelStartWithNothingEquipped",
      [](CatalogueTest& t) {
          t.game.equippedSkin = nullptr;
@@ -228,14 +240,23 @@ const CatalogueCase CASES[] = {
       {"equipped_board", std::string("default")}},
      {"equipped_skin", "equipped_ball"}},
     {"LevelEndAfterAWinDescribesTheNextBoard",
-     [](CatalogueTest& t) { PublishLevelEnd(t, LevelEndStatus::Win, 5); }, "LevelEnd", LevelEndWire(6, 1, "win"), {}},
-    {"LevelEndAfterALossDescribesTheBoardPlayed",
-     [](CatalogueTest& t) { PublishLevelEnd(t, LevelEndStatus::Lose, 4); }, "LevelEnd", LevelEndWire(5, 5, "lose"),
+     [](CatalogueTest& t) { PublishLevelEnd(t, LevelEndStatus::Win, 5); },
+     "LevelEnd",
+     LevelEndWire(6, 1, "win"),
      {}},
-    {"ButtonClick", [](CatalogueTest& t) { t.events.Publish<ButtonClickEvent>({"play"}); }, "ButtonClick",
+    {"LevelEndAfterALossDescribesTheBoardPlayed",
+     [](CatalogueTest& t) { PublishLevelEnd(t, LevelEndStatus::Lose, 4); },
+     "LevelEnd",
+     LevelEndWire(5, 5, "lose"),
+     {}},
+    {"ButtonClick",
+     [](CatalogueTest& t) { t.events.Publish<ButtonClickEvent>({"play"}); },
+     "ButtonClick",
      {{"button_name", std::string("play")}},
      {}},
-    {"NameChange", [](CatalogueTest& t) { t.events.Publish<PlayerNameUpdateEvent>({"Ada"}); }, "NameChange",
+    {"NameChange",
+     [](CatalogueTest& t) { t.events.Publish<PlayerNameUpdateEvent>({"Ada"}); },
+     "NameChange",
      {{"name", std::string("Ada")}},
      {}},
     {"ResourceChangeBeforeAnyStateReportsTheMainMenu",

@@ -86,9 +86,9 @@ TEST_F(AnalyticsManagerTest, TheSecondBackEndIsSetUpInOrderFromTheSettings) {
     settings.SetString(SecondaryAnalyticsSettings::ENDPOINT_SETTING, "https://analytics.example/v1");
     settings.SetString(SecondaryAnalyticsSettings::API_KEY_NAME, "0123456789abcdef0123456789abcdef");
     Launch();
-    EXPECT_EQ(secondary.calls, (std::vector<std::string>{"endpoint https://analytics.example/v1", "logging on",
-                                                         "session events on",
-                                                         "initialize 0123456789abcdef0123456789abcdef"}));
+    EXPECT_EQ(secondary.calls,
+              (std::vector<std::string>{"endpoint https://analytics.example/v1", "logging on", "session events on",
+                                        "initialize 0123456789abcdef0123456789abcdef"}));
 }
 
 // Later copies of the three components, each on an object of its own, as a scene loaded twice
