@@ -31,10 +31,14 @@ struct Key {
 
 // The thirteen events with their parameters in wire order.
 const std::map<std::string, std::vector<Key>>& Catalogue() {
-    static const std::vector<Key> level = {{"level_id", Kind::Text},          {"level_number", Kind::Int},
-                                           {"world_level", Kind::Int},        {"league_number", Kind::Int},
-                                           {"league_name", Kind::Text},       {"equipped_skin", Kind::Text, false},
-                                           {"equipped_ball", Kind::Text, false}, {"equipped_board", Kind::Text}};
+    static const std::vector<Key> level = {{"level_id", Kind::Text},
+                                           {"level_number", Kind::Int},
+                                           {"world_level", Kind::Int},
+                                           {"league_number", Kind::Int},
+                                           {"league_name", Kind::Text},
+                                           {"equipped_skin", Kind::Text, false},
+                                           {"equipped_ball", Kind::Text, false},
+                                           {"equipped_board", Kind::Text}};
     static const std::map<std::string, std::vector<Key>> catalogue = [] {
         std::vector<Key> levelEnd = level;
         levelEnd.insert(levelEnd.end(), {{"result", Kind::Text}, {"score", Kind::Int}, {"rank", Kind::Int}});
