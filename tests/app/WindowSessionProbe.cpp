@@ -36,8 +36,8 @@ TEST(WindowSession, EveryPauseOfTheWindowEndsTheSessionAndTheCloseOfAPausedOneNo
         game.Start();
         // The frame each window event arrives at, as the window manager would send them.
         const std::map<int, std::pair<Uint32, Uint8>> script = {
-            {60, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}},   {70, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED}},
-            {80, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST}},  {90, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED}},
+            {60, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}},  {70, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED}},
+            {80, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST}}, {90, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED}},
             {100, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}}, {101, {SDL_QUIT, 0}},
         };
         int frame = 0;
