@@ -73,25 +73,41 @@ void FillProperties(game::UserPropertiesManager& properties) {
     properties.PerfectScore = 1;
 }
 
+// The clocks, a ready cloud-services gate and both real back-end clients writing into folder.
+struct Backends {
+    static game::SecondaryAnalyticsHttpClient::Options SecondaryOptions(const fs::path& folder) {
+        game::SecondaryAnalyticsHttpClient::Options options;
+        options.fallbackFile = folder / "secondary.jsonl";
+        return options;
+    }
+
+    explicit Backends(const fs::path& folder)
+        : primary(folder, executor, scheduler), secondary(SecondaryOptions(folder)) {
+        gate.DoAction([] {});  // the readiness check, once
+    }
+
+    engine::Time time;
+    engine::Scheduler scheduler{time};
+    engine::Settings settings;
+    engine::ThreadBackgroundExecutor executor;
+    game::LocalCloudServicesClient cloud{settings};
+    game::LocalPushMessagingClient messaging;
+    game::DesktopRuntimePermissions permissions{settings, scheduler};
+    game::CloudServicesGate gate{scheduler, settings, cloud, messaging, permissions};
+    game::PrimaryAnalyticsFileClient primary;
+    game::SecondaryAnalyticsHttpClient secondary;
+};
+
 // changing: one property changes before every event, as the frame rate does.
 void SendPropertiesAndOneEvent(benchmark::State& state, bool changing) {
     engine::Log::SetStderrEnabled(false);
     const fs::path folder = fs::temp_directory_path() / "ballgame-analytics-bench";
     fs::remove_all(folder);
     {
-        engine::Time time;
-        engine::Scheduler scheduler(time);
-        engine::Settings settings;
-        engine::ThreadBackgroundExecutor executor;
-        game::LocalCloudServicesClient cloud(settings);
-        game::LocalPushMessagingClient messaging;
-        game::DesktopRuntimePermissions permissions(settings, scheduler);
-        game::CloudServicesGate gate(scheduler, settings, cloud, messaging, permissions);
-        gate.DoAction([] {});  // the readiness check, once
-        game::PrimaryAnalyticsFileClient primary(folder, executor, scheduler);
-        game::SecondaryAnalyticsHttpClient::Options options;
-        options.fallbackFile = folder / "secondary.jsonl";
-        game::SecondaryAnalyticsHttpClient secondary(options);
+        Backends backends(folder);
+        game::CloudServicesGate& gate = backends.gate;
+        game::PrimaryAnalyticsFileClient& primary = backends.primary;
+        game::SecondaryAnalyticsHttpClient& secondary = backends.secondary;
         secondary.Initialize(game::SecretText());
         game::UserPropertiesManager properties;
         properties.Construct(properties, gate, primary, secondary);
@@ -146,20 +162,10 @@ void BM_AnalyticsLevelEnd(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "ballgame-level-end-bench";
     fs::remove_all(folder);
     {
-        engine::Time time;
-        engine::Scheduler scheduler(time);
-        engine::Settings settings;
-        engine::ThreadBackgroundExecutor executor;
-        game::LocalCloudServicesClient cloud(settings);
-        game::LocalPushMessagingClient messaging;
-        game::DesktopRuntimePermissions permissions(settings, scheduler);
-        game::CloudServicesGate gate(scheduler, settings, cloud, messaging, permissions);
-        gate.DoAction([] {});  // the readiness check, once
-        game::PrimaryAnalyticsFileClient primary(folder, executor, scheduler);
-        game::SecondaryAnalyticsHttpClient::Options options;
-        options.fallbackFile = folder / "secondary.jsonl";
-        game::SecondaryAnalyticsHttpClient secondary(options);
-        game::JsonSaveSystem saves(folder, executor, scheduler);
+        Backends backends(folder);
+        engine::Time& time = backends.time;
+        engine::Scheduler& scheduler = backends.scheduler;
+        game::JsonSaveSystem saves(folder, backends.executor, scheduler);
         game::EventAggregator events;
         game::QueryService queries;
         game::GameFlow flow;
@@ -185,10 +191,10 @@ void BM_AnalyticsLevelEnd(benchmark::State& state) {
         builder.RegisterInstance(queries).As<game::IQueryService>();
         builder.RegisterInstance(saves).As<game::ISaveSystem>();
         builder.RegisterInstance(flow);
-        builder.RegisterInstance(gate);
-        builder.RegisterInstance(primary).As<game::IPrimaryAnalyticsClient>();
-        builder.RegisterInstance(secondary).As<game::ISecondaryAnalyticsClient>();
-        builder.RegisterInstance(settings);
+        builder.RegisterInstance(backends.gate);
+        builder.RegisterInstance(backends.primary).As<game::IPrimaryAnalyticsClient>();
+        builder.RegisterInstance(backends.secondary).As<game::ISecondaryAnalyticsClient>();
+        builder.RegisterInstance(backends.settings);
         builder.RegisterInstance(ids);
         builder.RegisterInstance(time);
         builder.RegisterInstance(properties);

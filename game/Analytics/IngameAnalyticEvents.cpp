@@ -143,13 +143,11 @@ AnalyticsParameterMap IngameAnalyticEvents::LevelContext() {
     AnalyticsValue ball = NameOrNone(EquippedItemName(*_queryService, ItemType::BallSkin));
     const char* board = _isAlternativeBoard ? ALTERNATIVE_BOARD : DEFAULT_BOARD;
 
-    const int32_t levelNumber = index + 1;
-    const int32_t worldLevel = index % WORLD_SIZE + 1;
-    const int32_t leagueNumber = league.CurrentLeagueIndex + 1;
     UserPropertiesManager& properties = *_userProperties;
-    properties.CurrentLevelNumber = levelNumber;
-    properties.CurrentWorldLevel = worldLevel;
-    properties.GamesWon = levelNumber;
+    properties.SetLevelProgress(index);
+    const int32_t levelNumber = properties.CurrentLevelNumber;
+    const int32_t worldLevel = properties.CurrentWorldLevel;
+    const int32_t leagueNumber = league.CurrentLeagueIndex + 1;
     properties.CurrentLeagueNumber = leagueNumber;
     properties.CurrentLeagueName = league.CurrentLeagueName;
 

@@ -53,7 +53,6 @@ public:
     static constexpr int LEVEL_ID_LENGTH = 10;
     static constexpr float MIN_BOOTSTRAP_DURATION = 0.01f;  // seconds
     static constexpr int32_t END_GAME_BOARD_INDEX = 41;     // the first raw board index of the end game
-    static constexpr int32_t WORLD_SIZE = 5;                // boards per world
 
     void Construct(IngameAnalyticEvents& registered, IEventAggregator& eventAggregator, IQueryService& queryService,
                    ISaveSystem& saveSystem, GameFlow& gameflow, AnalyticsManager& analytics,

@@ -133,10 +133,7 @@ engine::Task<void> SessionSystem::StartOfLaunch() {
     RefreshBoardProperties();
     RefreshAchievementProperties();
 
-    const int32_t index = _levelProgressionData->currentRawBoardIndex;
-    properties.CurrentLevelNumber = index + 1;
-    properties.CurrentWorldLevel = index % 5 + 1;
-    properties.GamesWon = index + 1;
+    properties.SetLevelProgress(_levelProgressionData->currentRawBoardIndex);
     properties.TotalLevelAttempt = data.TotalLevelAttempt;
 
     co_await StartSession();

@@ -142,6 +142,20 @@ Wire LevelEndWire(int32_t levelNumber, int32_t worldLevel, const char* result) {
 
 AnalyticsEventArgs Ad(std::string name, AnalyticsParameterMap values) { return {std::move(name), std::move(values)}; }
 
+// A ready-made event of the advertising front, forwarded as it is: its map holds the wire's pairs.
+CatalogueCase Forwarded(const char* event, Wire wire) {
+    AnalyticsParameterMap map;
+    for (const auto& [key, value] : wire)
+        map.emplace_back(key, std::visit([](const auto& typed) { return AnalyticsValue(typed); }, value));
+    return {event,
+            [event, map](CatalogueTest& test) {
+                test.events.Publish<AnalyticsEvent>({event, map});
+            },
+            event,
+            std::move(wire),
+            {}};
+}
+
 const std::string CONTEXT = "shop_skin";
 const std::string REWARD = "skin_pirate";
 
@@ -269,55 +283,24 @@ const CatalogueCase CASES[] = {
       {"balance", 120},
       {"context", std::string("MainMenu")}},
      {}},
-    {"AdShow",
-     [](CatalogueTest& t) {
-         t.events.Publish<AnalyticsEvent>(Ad("AdShow", {{"context", CONTEXT},
-                                                        {"reward", REWARD},
-                                                        {"provider", std::string("Network")},
-                                                        {"ad_type", std::string("rewarded")},
-                                                        {"ad_unit_id", std::string("unit-1")}}));
-     },
-     "AdShow",
-     {{"context", CONTEXT},
-      {"reward", REWARD},
-      {"provider", std::string("Network")},
-      {"ad_type", std::string("rewarded")},
-      {"ad_unit_id", std::string("unit-1")}},
-     {}},
-    {"AdClick",
-     [](CatalogueTest& t) {
-         t.events.Publish<AnalyticsEvent>(Ad("AdClick", {{"context", CONTEXT},
-                                                         {"reward", REWARD},
-                                                         {"provider", std::string("Network")},
-                                                         {"ad_type", std::string("rewarded")},
-                                                         {"revenue", 0.05f},
-                                                         {"ad_unit_id", std::string("unit-1")}}));
-     },
-     "AdClick",
-     {{"context", CONTEXT},
-      {"reward", REWARD},
-      {"provider", std::string("Network")},
-      {"ad_type", std::string("rewarded")},
-      {"revenue", 0.05f},
-      {"ad_unit_id", std::string("unit-1")}},
-     {}},
-    {"AdCompleteHasTheTypeBeforeTheProvider",
-     [](CatalogueTest& t) {
-         t.events.Publish<AnalyticsEvent>(Ad("AdComplete", {{"context", CONTEXT},
-                                                            {"reward", REWARD},
-                                                            {"ad_type", std::string("rewarded")},
-                                                            {"provider", std::string("Network")},
-                                                            {"revenue", 0.05f},
-                                                            {"ad_unit_id", std::string("unit-1")}}));
-     },
-     "AdComplete",
-     {{"context", CONTEXT},
-      {"reward", REWARD},
-      {"ad_type", std::string("rewarded")},
-      {"provider", std::string("Network")},
-      {"revenue", 0.05f},
-      {"ad_unit_id", std::string("unit-1")}},
-     {}},
+    Forwarded("AdShow", {{"context", CONTEXT},
+                         {"reward", REWARD},
+                         {"provider", std::string("Network")},
+                         {"ad_type", std::string("rewarded")},
+                         {"ad_unit_id", std::string("unit-1")}}),
+    Forwarded("AdClick", {{"context", CONTEXT},
+                          {"reward", REWARD},
+                          {"provider", std::string("Network")},
+                          {"ad_type", std::string("rewarded")},
+                          {"revenue", 0.05f},
+                          {"ad_unit_id", std::string("unit-1")}}),
+    // The type before the provider, unlike the three others.
+    Forwarded("AdComplete", {{"context", CONTEXT},
+                             {"reward", REWARD},
+                             {"ad_type", std::string("rewarded")},
+                             {"provider", std::string("Network")},
+                             {"revenue", 0.05f},
+                             {"ad_unit_id", std::string("unit-1")}}),
     {"AdFailWithAReasonNeverSet",
      [](CatalogueTest& t) {
          t.events.Publish<AnalyticsEvent>(Ad("AdFail", {{"context", CONTEXT},
