@@ -15,6 +15,7 @@
 #include "engine/platform/PlatformInfo.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -35,6 +36,7 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(engine.GetWorld());
     builder.RegisterInstance(engine.GetSceneManager());
     builder.RegisterInstance(engine.GetBackgroundExecutor());
+    builder.RegisterInstance(engine.GetApplicationLifecycle());
     builder.RegisterInstance(*_settings);
     builder.RegisterInstance(*_random);
     builder.RegisterInstance(*_platformInfo);

@@ -32,9 +32,9 @@ struct GameOptions {
 };
 
 // The game's composition root: the game's content, read once from the data files; the engine
-// services scope (clocks, world, scene manager, settings, random, platform facts) under the root
-// scope; the data assets; the four scenes. Start loads the first scene; the start-up sequence
-// takes it from there.
+// services scope (clocks, world, scene manager, settings, random, platform facts, the pauses)
+// under the root scope; the data assets; the four scenes. Start loads the first scene; the
+// start-up sequence takes it from there.
 class GameApplication {
 public:
     // Throws game::ContentError when a data file is missing or invalid.

@@ -10,6 +10,7 @@
 #include "engine/platform/DataPaths.h"
 #include "engine/platform/FileLogSink.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/ManualFrameClock.h"
 
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         } else if (!RunWindow(engine, options, player.get())) {
             exitCode = 1;
         }
+        // As on a phone, the end of the run is a pause first (none when the window was already
+        // paused): a running session ends there.
+        engine.GetApplicationLifecycle().SetPaused(true);
         if (player && player->HasFailed()) {
             engine::Log::Error(fmt::format("Autoplay stopped: {}", player->Failure()));
             exitCode = 1;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/LogicalScreen.h"
 #include "engine/input/ManualInputSource.h"
+#include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 
@@ -41,6 +42,29 @@ ManualInputSource* SdlEventPump::Source(World& world) {
         if (_input) _source = &_input->AddSource(std::make_unique<ManualInputSource>());
     }
     return _source;
+}
+
+void SdlEventPump::OnWindowEvent(World& world, int windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            _minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            _minimised = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _unfocused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _unfocused = false;
+            break;
+        default:
+            return;
+    }
+    if (auto* lifecycle = world.GetSystem<ApplicationLifecycle>()) lifecycle->SetPaused(_minimised || _unfocused);
 }
 
 Key SdlEventPump::KeyFromSdl(int sdlKeycode) {
@@ -142,6 +166,9 @@ bool SdlEventPump::Pump(World& world) {
                 }
                 break;
             }
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(world, event.window.event);
+                break;
             case SDL_TEXTINPUT:
                 if (source) source->PushText(event.text.text);
                 if (ui) ui->TypeText(event.text.text);

@@ -12,7 +12,8 @@ class World;
 // Turns the window's events into engine input before each frame: the left mouse button and the
 // first finger become the logical pointer (through the letterbox) on the world's Input; keys
 // and typed text go to the Input, and typed text, backspace and enter also to the UiSystem's
-// focused text field, during Pump.
+// focused text field, during Pump. Minimising or hiding the window, or its losing the focus,
+// pauses the world's ApplicationLifecycle; the window back and focused resumes it.
 class SdlEventPump {
 public:
     explicit SdlEventPump(DesktopWindow& window) : _window(&window) {}
@@ -29,11 +30,14 @@ public:
 
 private:
     ManualInputSource* Source(World& world);
+    void OnWindowEvent(World& world, int windowEvent);
 
     DesktopWindow* _window;
     Input* _input = nullptr;               // the input our source was added to
     ManualInputSource* _source = nullptr;  // owned by _input
     long long _fingerId = -1;              // the finger that drives the pointer; -1: none
+    bool _minimised = false;               // minimised or hidden
+    bool _unfocused = false;               // the focus went elsewhere
 };
 
 }  // namespace engine

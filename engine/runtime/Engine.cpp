@@ -3,6 +3,7 @@
 #include "engine/camera/CameraRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,6 +23,7 @@ Engine::Engine(EngineSettings settings) {
     _physics = &_world->AddSystem(std::make_unique<PhysicsWorld>(*_world, settings.physics));
     _ui = &_world->AddSystem(std::make_unique<UiSystem>());
     _tweens = &_world->AddSystem(std::make_unique<TweenRunner>());
+    _lifecycle = &_world->AddSystem(std::make_unique<ApplicationLifecycle>());
     _sceneManager = std::make_unique<SceneManager>(*_world);
 }
 

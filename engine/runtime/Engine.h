@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ApplicationLifecycle;
 class Input;
 class PhysicsWorld;
 class TweenRunner;
@@ -64,6 +65,8 @@ public:
     Input& GetInput() { return *_input; }
     PhysicsWorld& GetPhysics() { return *_physics; }
     UiSystem& GetUi() { return *_ui; }
+    // Also a system of the world, where the window reports pauses.
+    ApplicationLifecycle& GetApplicationLifecycle() { return *_lifecycle; }
 
 private:
     Time _time;
@@ -77,6 +80,7 @@ private:
     PhysicsWorld* _physics = nullptr;
     UiSystem* _ui = nullptr;
     TweenRunner* _tweens = nullptr;
+    ApplicationLifecycle* _lifecycle = nullptr;
 };
 
 }  // namespace engine

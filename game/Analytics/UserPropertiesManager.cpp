@@ -65,6 +65,12 @@ void UserPropertiesManager::SendUserProperties() {
     });
 }
 
+void UserPropertiesManager::SetLevelProgress(int32_t rawBoardIndex) {
+    CurrentLevelNumber = rawBoardIndex + 1;
+    CurrentWorldLevel = rawBoardIndex % BOARDS_PER_WORLD + 1;
+    GamesWon = CurrentLevelNumber;
+}
+
 void UserPropertiesManager::LogToConsole(const std::vector<std::pair<std::string, std::string>>& properties) {
     std::string line = "UserProperties ";
     for (const auto& [key, value] : properties) line += fmt::format("({}:{}), ", key, value);

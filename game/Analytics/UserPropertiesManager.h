@@ -21,6 +21,8 @@ class ISecondaryAnalyticsClient;
 // another instance destroys its own object when created. Main thread only.
 class UserPropertiesManager final : public engine::Component {
 public:
+    static constexpr int32_t BOARDS_PER_WORLD = 5;
+
     // registered: the root scope's instance, which every writer resolves.
     void Construct(UserPropertiesManager& registered, CloudServicesGate& gate, IPrimaryAnalyticsClient& primary,
                    ISecondaryAnalyticsClient& secondary);
@@ -32,6 +34,10 @@ public:
     // to the second back-end at once with its type. A property without a value is not sent to
     // the second back-end: "UserProperty: Unsupported parameter type for key <key>" instead.
     void SendUserProperties();
+
+    // current_level_number and games_won = index + 1, current_world_level = index mod 5 + 1,
+    // from the progression record's raw board index.
+    void SetLevelProgress(int32_t rawBoardIndex);
 
     // A developer aid: "UserProperties " and "(key:value), " for each pair.
     static void LogToConsole(const std::vector<std::pair<std::string, std::string>>& properties);

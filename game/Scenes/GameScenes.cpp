@@ -1,6 +1,9 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Analytics/ATTChecker.h"
+#include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/FpsTracker.h"
+#include "game/Analytics/IngameAnalyticEvents.h"
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/IngameUtils/ConnectionNotice.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
@@ -12,6 +15,7 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Sessions/SessionSystem.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/UiScenePanels.h"
 
@@ -47,7 +51,11 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     league.AddComponent<RankDataLeagueTypeMapper>();
     engine::GameObject& liveServices = scene.CreateObject("LiveServices");
     liveServices.AddComponent<UserPropertiesManager>();
+    liveServices.AddComponent<AnalyticsManager>();
+    liveServices.AddComponent<IngameAnalyticEvents>();
+    liveServices.AddComponent<SessionSystem>();
     liveServices.AddComponent<FpsTracker>();
+    liveServices.AddComponent<ATTChecker>();
     BuildConnectionNotice(scene);
     scene.CreateObject("Bootstrap")
         .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()),

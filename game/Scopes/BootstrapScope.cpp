@@ -1,5 +1,7 @@
 #include "game/Scopes/BootstrapScope.h"
 
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Analytics/IngameAnalyticEvents.h"
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Event/EventAggregator.h"
 #include "game/Event/Generated/BaseEventRegisterer.h"
@@ -18,6 +20,7 @@
 #include "game/Scopes/GameDataPaths.h"
 #include "game/Scopes/LiveServicesRegistration.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Sessions/SessionSystem.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -75,7 +78,9 @@ void BootstrapScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&
     builder.RegisterInstance(SceneComponent<RankSystem>(scene));
     builder.RegisterInstance(SceneComponent<RankDataManager>(scene));
     builder.RegisterInstance(SceneComponent<RankDataLeagueTypeMapper>(scene));
-    RegisterLiveServices(builder, SceneComponent<UserPropertiesManager>(scene));
+    RegisterLiveServices(builder,
+                         {SceneComponent<UserPropertiesManager>(scene), SceneComponent<AnalyticsManager>(scene),
+                          SceneComponent<IngameAnalyticEvents>(scene), SceneComponent<SessionSystem>(scene)});
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "game/Scopes/LiveServicesRegistration.h"
 
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Analytics/IngameAnalyticEvents.h"
 #include "game/Analytics/PrimaryAnalyticsFileClient.h"
 #include "game/Analytics/SecondaryAnalyticsHttpClient.h"
 #include "game/Analytics/UserPropertiesManager.h"
+#include "game/Core/IUtcClock.h"
 #include "game/RemoteConfig/LocalRemoteConfigClient.h"
 #include "game/Scopes/GameDataPaths.h"
 #include "game/Services/CloudServicesGate.h"
@@ -10,6 +13,7 @@
 #include "game/Services/LocalCloudServicesClient.h"
 #include "game/Services/LocalPushMessagingClient.h"
 #include "game/Services/RandomUtility.h"
+#include "game/Sessions/SessionSystem.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -23,11 +27,13 @@ namespace {
 
 using engine::di::Resolver;
 
+constexpr uint64_t ID_SEED_SALT = 0x1d5e'55a1'0b5e'ed00;
+
 std::filesystem::path DataFolder(Resolver& resolver) { return resolver.Resolve<GameDataPaths>().persistentDataPath; }
 
 }  // namespace
 
-void RegisterLiveServices(engine::di::ScopeBuilder& builder, UserPropertiesManager& userProperties) {
+void RegisterLiveServices(engine::di::ScopeBuilder& builder, const LiveServiceComponents& components) {
     builder
         .RegisterFactory<LocalCloudServicesClient>([](Resolver& resolver) {
             return std::make_unique<LocalCloudServicesClient>(resolver.Resolve<engine::Settings>());
@@ -70,10 +76,18 @@ void RegisterLiveServices(engine::di::ScopeBuilder& builder, UserPropertiesManag
         })
         .As<ISecondaryAnalyticsClient>();
     builder
-        .RegisterFactory<RandomUtility>(
-            [](Resolver& resolver) { return std::make_unique<RandomUtility>(resolver.Resolve<engine::Random>()); })
+        .RegisterFactory<RandomUtility>([](Resolver& resolver) {
+            // Ids come from a generator of their own, so that analytics never shifts the match's
+            // sequence; it is seeded from a copy of the program's, so that a seeded run repeats.
+            engine::Random copy = resolver.Resolve<engine::Random>();
+            return std::make_unique<RandomUtility>(copy.NextU64() ^ ID_SEED_SALT);
+        })
         .AsSelf();
-    builder.RegisterInstance(userProperties);
+    builder.Register<SystemUtcClock>().As<IUtcClock>();
+    builder.RegisterInstance(components.userProperties);
+    builder.RegisterInstance(components.analytics);
+    builder.RegisterInstance(components.ingameAnalyticEvents);
+    builder.RegisterInstance(components.sessionSystem);
 }
 
 }  // namespace game

@@ -6,11 +6,23 @@ class ScopeBuilder;
 
 namespace game {
 
+class AnalyticsManager;
+class IngameAnalyticEvents;
+class SessionSystem;
 class UserPropertiesManager;
+
+// The first scene's live-service components, each registered as the given instance: the one
+// of its type that the others resolve.
+struct LiveServiceComponents {
+    UserPropertiesManager& userProperties;
+    AnalyticsManager& analytics;
+    IngameAnalyticEvents& ingameAnalyticEvents;
+    SessionSystem& sessionSystem;
+};
 
 // The root scope's live services after its table: the local cloud-services, messaging and
 // permission clients, the readiness gate, the remote-configuration client, both analytics
-// clients, the identifier utility, and the first scene's user-property store.
-void RegisterLiveServices(engine::di::ScopeBuilder& builder, UserPropertiesManager& userProperties);
+// clients, the identifier utility, the UTC clock, and the first scene's live-service components.
+void RegisterLiveServices(engine::di::ScopeBuilder& builder, const LiveServiceComponents& components);
 
 }  // namespace game

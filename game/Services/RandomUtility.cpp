@@ -4,6 +4,12 @@
 
 namespace game {
 
+RandomUtility::RandomUtility(engine::Random& random) : _random(&random) {}
+
+RandomUtility::RandomUtility(uint64_t seed) : _own(std::make_unique<engine::Random>(seed)), _random(_own.get()) {}
+
+RandomUtility::~RandomUtility() = default;
+
 std::string RandomUtility::CreateId(int length) {
     static constexpr char DIGITS[] = "0123456789";
     std::string id;

@@ -2,6 +2,7 @@
 #include "game/Theme/Theme.h"
 
 #include "game/UI/BoardLabel.h"
+#include "game/UI/ButtonEventor.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/IngameGameStateUI.h"
@@ -40,6 +41,7 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
                                                TextStyle().WithSize(theme::TEXT_HEADING));
     board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
     engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", theme::ACCENT, theme::TEXT_HEADING);
+    play.object.AddComponent<ButtonEventor>("play");
     return {stateUi, play.object.AddComponent<TapToPlayButton>(), board};
 }
 
@@ -66,6 +68,7 @@ LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
     engine::ui::ButtonWidget next = MakeMainButton(panel, "ContinueButton", "CONTINUE", theme::POSITIVE,
                                                    theme::TEXT_LARGE);
     auto& continueButton = next.object.AddComponent<ContinueButton>();
+    next.object.AddComponent<ButtonEventor>("continue");
     auto& stateUi = panel.GetGameObject().AddComponent<EndGameGameStateUI>(GameStateType::LevelEnd,
                                                                            engine::Handle<engine::Text>(&result));
     return {stateUi, continueButton, result};

@@ -26,9 +26,10 @@ struct UiScenePanels {
     engine::Text& boardText;  // "BOARD n" on the main menu
 };
 
-// Builds the panels into a scene that is not live yet (its scope must resolve GameFlow and
-// IQueryService when the scene is activated). Each panel hides itself when injected and shows
-// on its state's entry.
+// Builds the panels into a scene that is not live yet (its scope must resolve GameFlow,
+// IQueryService and IEventAggregator when the scene is activated). Each panel hides itself when
+// injected and shows on its state's entry. The play and continue buttons report their clicks
+// to analytics.
 UiScenePanels BuildUiScene(engine::Scene& scene);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Event/EventAggregator.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
@@ -26,7 +27,7 @@ struct BonusBoardStub {
     BonusBoardStatusResponse Answer(const BonusBoardStatusRequest&) { return {isBonusBoard}; }
 };
 
-// One hand-driven world with the game flow and the query bus in a scope, a UiSystem, and a
+// One hand-driven world with the game flow and both buses in a scope, a UiSystem, and a
 // scene to build into. The flow outlives the world, as the root scope outlives the game scenes.
 class GameFlowFixture : public ::testing::Test {
 protected:
@@ -40,6 +41,7 @@ protected:
         engine::di::ScopeBuilder builder("Test");
         builder.RegisterInstance(flow);
         builder.RegisterInstance(queries).As<IQueryService>();
+        builder.RegisterInstance(events).As<IEventAggregator>();
         Register(builder);
         scope = builder.Build();
         frame.world.ActivateScene(scene, &scope->GetResolver());
@@ -60,6 +62,7 @@ protected:
 
     GameFlow flow;
     QueryService queries;
+    EventAggregator events;
     BonusBoardStub board;
     engine::test::TestWorld frame;
     engine::Scene& scene = frame.world.CreateScene("Test");

@@ -1,6 +1,7 @@
 #include "GameFlowFixture.h"
 
 #include "game/Data/LevelProgressionData.h"
+#include "game/Event/InGame/AnalyticsEvents.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/EndGameGameStateUI.h"
@@ -9,6 +10,7 @@
 #include "game/UI/TapToPlayButton.h"
 #include "game/UI/UiScenePanels.h"
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/Text.h"
 
 namespace game::test {
@@ -30,7 +32,15 @@ TEST_F(UiScenePanelsTest, ButtonsCarryTheNamesTheAutoplayLooksFor) {
     EXPECT_FLOAT_EQ(panels.ingame.deactivationDelay, 0.5f);
 }
 
+// The tracked buttons' clicks, as analytics receives them.
+struct ClickRecorder {
+    std::vector<std::string> names;
+    void OnClick(const ButtonClickEventArgs& args) { names.push_back(args.buttonName); }
+};
+
 TEST_F(UiScenePanelsTest, OneMatchThroughThePanels) {
+    ClickRecorder clicks;
+    const engine::Subscription clicked = events.Subscribe<ButtonClickEvent, &ClickRecorder::OnClick>(clicks);
     Activate();
     EXPECT_FALSE(Shown(panels.mainMenu));
     EXPECT_FALSE(Shown(panels.ingame));
@@ -58,6 +68,7 @@ TEST_F(UiScenePanelsTest, OneMatchThroughThePanels) {
     EXPECT_EQ(Current(), GameStateType::MainMenu);
     EXPECT_TRUE(Shown(panels.mainMenu));
     EXPECT_FALSE(Shown(panels.levelEnd));
+    EXPECT_EQ(clicks.names, (std::vector<std::string>{"play", "continue"}));
 }
 
 // Answers the progression record once it is "loaded", as the board manager does.
