@@ -3,6 +3,7 @@
 #include "game/Analytics/PrimaryAnalyticsFileClient.h"
 #include "game/Analytics/SecondaryAnalyticsHttpClient.h"
 #include "game/Analytics/UserPropertiesManager.h"
+#include "game/Monetization/SimulatedAdNetwork.h"
 #include "game/RemoteConfig/LocalRemoteConfigClient.h"
 #include "game/Scopes/GameDataPaths.h"
 #include "game/Services/CloudServicesGate.h"
@@ -12,10 +13,14 @@
 #include "game/Services/RandomUtility.h"
 
 #include "engine/di/Container.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/tasks/Background.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -24,6 +29,18 @@ namespace {
 using engine::di::Resolver;
 
 std::filesystem::path DataFolder(Resolver& resolver) { return resolver.Resolve<GameDataPaths>().persistentDataPath; }
+
+// The command line's choice, else the settings store's, else every advertisement filled.
+SimulatedAdBehaviour AdBehaviour(Resolver& resolver) {
+    if (const auto* options = resolver.TryResolve<SimulatedAdOptions>(); options && options->behaviour) {
+        return *options->behaviour;
+    }
+    const std::string name = resolver.Resolve<engine::Settings>().GetString(SIMULATED_ADS_SETTING_KEY, "fill");
+    if (std::optional<SimulatedAdBehaviour> behaviour = ParseSimulatedAdBehaviour(name)) return *behaviour;
+    engine::Log::Warning(fmt::format("Setting {} is \"{}\", not one of {}; ads fill", SIMULATED_ADS_SETTING_KEY, name,
+                                     SimulatedAdBehaviourNames()));
+    return SimulatedAdBehaviour::Fill;
+}
 
 }  // namespace
 
@@ -73,6 +90,14 @@ void RegisterLiveServices(engine::di::ScopeBuilder& builder, UserPropertiesManag
         .RegisterFactory<RandomUtility>(
             [](Resolver& resolver) { return std::make_unique<RandomUtility>(resolver.Resolve<engine::Random>()); })
         .AsSelf();
+    builder
+        .RegisterFactory<SimulatedAdNetwork>([](Resolver& resolver) {
+            return std::make_unique<SimulatedAdNetwork>(
+                resolver.Resolve<engine::Scheduler>(), resolver.Resolve<engine::Time>(),
+                resolver.Resolve<engine::Settings>(), resolver.Resolve<engine::Random>(), AdBehaviour(resolver));
+        })
+        .AsSelf()
+        .As<IAdClient>();
     builder.RegisterInstance(userProperties);
 }
 
