@@ -32,8 +32,8 @@ struct AdRewardInfo;
 // retried: no rewarded advertisement until the next launch.
 class RewardedAdService final : public IAdService {
 public:
-    RewardedAdService(IEventAggregator& eventAggregator, std::string adUnitId, IAdClient& client,
-                      engine::Time& time, const engine::PlatformInfo& platform);
+    RewardedAdService(IEventAggregator& eventAggregator, std::string adUnitId, IAdClient& client, engine::Time& time,
+                      const engine::PlatformInfo& platform);
 
     // Hangs the handlers on the client's notifications; completes at once.
     engine::Task<void> InitializeAsync() override;
@@ -67,7 +67,7 @@ private:
 
     IEventAggregator* _eventAggregator;
     bool _isRewardedAdReady = false;
-    bool _isShowing = false;      // accepted, until hidden or display failed
+    bool _isShowing = false;        // accepted, until hidden or display failed
     bool _stoppedGameTime = false;  // this format set the time scale to 0
     std::string _adUnitId;
     std::optional<AdShowContext> _currentAdShowContext;

@@ -16,9 +16,12 @@ void CountLabel(engine::Handle<engine::Text> label, int32_t from, int32_t to, fl
         text->SetText(std::to_string(to));
         return;
     }
-    tweens->Counter(from, to, seconds, [label](int value) {
-           if (engine::Text* shown = label.Get()) shown->SetText(std::to_string(value));
-       }).SetTarget(*text);
+    tweens
+        ->Counter(from, to, seconds,
+                  [label](int value) {
+                      if (engine::Text* shown = label.Get()) shown->SetText(std::to_string(value));
+                  })
+        .SetTarget(*text);
 }
 
 }  // namespace game

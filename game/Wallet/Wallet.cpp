@@ -18,8 +18,8 @@ namespace {
 
 int32_t SaturatingSum(int32_t balance, int32_t amount) {
     const int64_t sum = int64_t{balance} + int64_t{amount};
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // A negative amount would turn a credit into a debit and back.

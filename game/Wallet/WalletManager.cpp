@@ -66,7 +66,8 @@ CanRemoveCurrencyResponse WalletManager::CanRemoveCurrency(const CanRemoveCurren
 
 GetCurrencyNameResponse WalletManager::GetCurrencyName(const GetCurrencyNameRequest& request) {
     for (const CostData& entry : _currencyDatas) {
-        if (entry.Currency && entry.Currency->CurrencyId == request.CurrencyId) return {.CurrencyName = entry.Currency->Name};
+        if (entry.Currency && entry.Currency->CurrencyId == request.CurrencyId)
+            return {.CurrencyName = entry.Currency->Name};
     }
     return {.CurrencyName = "invalid_currency"};
 }

@@ -27,10 +27,9 @@ engine::Subscription OnClickOf(const engine::Handle<engine::GameObject>& object,
 
 engine::ui::ButtonWidget MakeOverlayButton(engine::ui::Parent parent, const char* name, const Layout& layout,
                                            std::string label, glm::vec4 colour, glm::vec4 labelColour) {
-    return engine::ui::MakeButton(
-        parent, name, layout, std::move(label),
-        engine::ui::ButtonStyle().WithColour(colour).WithLabel(
-            TextStyle().WithSize(theme::TEXT_BODY).WithColour(labelColour)));
+    return engine::ui::MakeButton(parent, name, layout, std::move(label),
+                                  engine::ui::ButtonStyle().WithColour(colour).WithLabel(
+                                      TextStyle().WithSize(theme::TEXT_BODY).WithColour(labelColour)));
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void RewardedAdOverlay::Refresh() {
     if (_parts.skipButton) _parts.skipButton->SetActive(!over);
     if (_parts.closeButton) _parts.closeButton->SetActive(over);
     if (engine::Text* countdown = _parts.countdown.Get()) {
-        countdown->SetText(!over                     ? fmt::format("REWARD IN {}", static_cast<int>(std::ceil(_network->SecondsLeft())))
+        countdown->SetText(!over ? fmt::format("REWARD IN {}", static_cast<int>(std::ceil(_network->SecondsLeft())))
                            : _network->HasRewarded() ? std::string("REWARD EARNED")
                                                      : std::string("NO REWARD"));
     }
@@ -75,23 +74,27 @@ RewardedAdOverlay& BuildRewardedAdOverlay(engine::Scene& scene) {
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "AdOverlayCanvas", OVERLAY_SORT_ORDER);
     // Opaque and a raycast target: nothing under the advertisement can be pressed.
     engine::Image& panel = engine::ui::MakeImage(canvas, RewardedAdOverlay::PANEL, Layout::Fill(), theme::BACKGROUND);
-    engine::ui::MakeText(panel, "AdLabel", Layout::Row(1, -60, 140, 360), "AD",
-                         TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_SOFT));
+    engine::ui::MakeText(panel, "AdLabel", Layout::At(engine::ui::TOP_LEFT, {60, -60}, {300, 140}), "AD",
+                         TextStyle()
+                             .WithSize(theme::TEXT_BODY)
+                             .WithColour(theme::TEXT_SOFT)
+                             .WithAlignment(engine::TextHorizontalAlign::Left));
     engine::Image& card = engine::ui::MakeImage(panel, "AdCard", Layout::Centered({900, 900}, {0, 120}),
                                                 theme::PANEL_RAISED);
     engine::ui::MakeText(card, "AdTitle", Layout::Row(1, -120, 200), "ADVERTISEMENT",
                          TextStyle().WithSize(theme::TEXT_HEADING).WithColour(theme::ACCENT));
     engine::ui::MakeText(card, "AdBody", Layout::Centered({800, 300}, {0, 20}), "SIMULATED NETWORK",
                          TextStyle().WithSize(theme::TEXT_BODY));
-    engine::ui::ButtonWidget learnMore =
-        MakeOverlayButton(card, RewardedAdOverlay::LEARN_MORE_BUTTON, Layout::At(engine::ui::BOTTOM_CENTRE, {0, 80}, {560, 160}),
-                          "LEARN MORE", theme::ACCENT, theme::TEXT_ON_ACCENT);
+    engine::ui::ButtonWidget learnMore = MakeOverlayButton(card, RewardedAdOverlay::LEARN_MORE_BUTTON,
+                                                           Layout::At(engine::ui::BOTTOM_CENTRE, {0, 80}, {560, 160}),
+                                                           "LEARN MORE", theme::ACCENT, theme::TEXT_ON_ACCENT);
     engine::Text& countdown = engine::ui::MakeText(panel, RewardedAdOverlay::COUNTDOWN, Layout::Row(0, 360, 160), "",
                                                    TextStyle().WithSize(theme::TEXT_LARGE));
     const Layout corner = Layout::At(engine::ui::TOP_RIGHT, CORNER_BUTTON_POSITION, CORNER_BUTTON_SIZE);
-    engine::ui::ButtonWidget skip = MakeOverlayButton(panel, RewardedAdOverlay::SKIP_BUTTON, corner, "SKIP", theme::PANEL, theme::TEXT);
-    engine::ui::ButtonWidget close =
-        MakeOverlayButton(panel, RewardedAdOverlay::CLOSE_BUTTON, corner, "CLOSE", theme::POSITIVE, theme::TEXT_ON_ACCENT);
+    engine::ui::ButtonWidget skip = MakeOverlayButton(panel, RewardedAdOverlay::SKIP_BUTTON, corner, "SKIP",
+                                                      theme::PANEL, theme::TEXT);
+    engine::ui::ButtonWidget close = MakeOverlayButton(panel, RewardedAdOverlay::CLOSE_BUTTON, corner, "CLOSE",
+                                                       theme::POSITIVE, theme::TEXT_ON_ACCENT);
     close.object.SetActive(false);
     panel.GetGameObject().SetActive(false);
     return canvas.GetGameObject().AddComponent<RewardedAdOverlay>(RewardedAdOverlay::Parts{

@@ -24,8 +24,8 @@ void WalletUIManager::OnCreate() {
 }
 
 void WalletUIManager::Start() {
-    const GetCurrencyAmountResponse balance =
-        _queryService->Query<GetCurrencyAmountResponse>(GetCurrencyAmountRequest{.CurrencyId = TICKET_CURRENCY_ID});
+    const GetCurrencyAmountResponse balance = _queryService->Query<GetCurrencyAmountResponse>(
+        GetCurrencyAmountRequest{.CurrencyId = TICKET_CURRENCY_ID});
     for (const engine::Handle<engine::Text>& label : _currencyTexts) {
         if (engine::Text* text = label.Get()) text->SetText(std::to_string(balance.Amount));
     }
@@ -33,8 +33,8 @@ void WalletUIManager::Start() {
 
 void WalletUIManager::OnCurrencyChanged(const CurrencyChangedArgs& args) {
     const int64_t previous = int64_t{args.NewAmount} - int64_t{args.ChangeAmount};
-    const auto from = static_cast<int32_t>(std::clamp<int64_t>(previous, std::numeric_limits<int32_t>::min(),
-                                                               std::numeric_limits<int32_t>::max()));
+    const auto from = static_cast<int32_t>(
+        std::clamp<int64_t>(previous, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     for (const engine::Handle<engine::Text>& label : _currencyTexts) {
         CountLabel(label, from, args.NewAmount, COUNT_SECONDS);
     }
