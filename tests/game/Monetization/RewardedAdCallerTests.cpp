@@ -26,24 +26,23 @@ TEST_P(CallerTest, PaysItsOwnRewardOnceAndOnlyWhileItWaits) {
     EXPECT_EQ(caller.paid, GetParam().paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, CallerTest,
-    ::testing::Values(Outcome{"RewardThenClose",
-                              [](FakeAdClient& c) {
-                                  c.Displayed();
-                                  c.Rewarded();
-                                  c.Rewarded();
-                                  c.Hidden();
-                              },
-                              1},
-                      Outcome{"CloseWithoutReward",
-                              [](FakeAdClient& c) {
-                                  c.Displayed();
-                                  c.Hidden();
-                              },
-                              0},
-                      Outcome{"DisplayFailure", [](FakeAdClient& c) { c.DisplayFailed(); }, 0}),
-    [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, CallerTest,
+                         ::testing::Values(Outcome{"RewardThenClose",
+                                                   [](FakeAdClient& c) {
+                                                       c.Displayed();
+                                                       c.Rewarded();
+                                                       c.Rewarded();
+                                                       c.Hidden();
+                                                   },
+                                                   1},
+                                           Outcome{"CloseWithoutReward",
+                                                   [](FakeAdClient& c) {
+                                                       c.Displayed();
+                                                       c.Hidden();
+                                                   },
+                                                   0},
+                                           Outcome{"DisplayFailure", [](FakeAdClient& c) { c.DisplayFailed(); }, 0}),
+                         [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
 TEST_F(MonetizationFixture, ACallerWhoseRequestIsNotReadyDoesNotWait) {
     Initialize();

@@ -28,7 +28,8 @@ class WalletFixture : public ::testing::Test {
 protected:
     WalletFixture() {
         migration.Construct(saves, migrationSettings);  // the scope initialises it
-        _changed = events.Subscribe<CurrencyChangedEvent>(engine::Delegate<void(const CurrencyChangedArgs&)>::Bind(_record));
+        _changed = events.Subscribe<CurrencyChangedEvent>(
+            engine::Delegate<void(const CurrencyChangedArgs&)>::Bind(_record));
     }
 
     // Builds the wallet; the scene goes live with the given extra objects already built.

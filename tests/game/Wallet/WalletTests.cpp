@@ -45,8 +45,8 @@ TEST_F(WalletTest, CreditsAreAnnouncedBeforeTheyAreSavedAndLogged) {
     StartWithBalance(50);
     int savesSeen = -1;
     auto seeSaves = [&](const CurrencyChangedArgs&) { savesSeen = saves.SaveCount<WalletSaveData>(); };
-    engine::Subscription early =
-        events.Subscribe<CurrencyChangedEvent>(engine::Delegate<void(const CurrencyChangedArgs&)>::Bind(seeSaves));
+    engine::Subscription early = events.Subscribe<CurrencyChangedEvent>(
+        engine::Delegate<void(const CurrencyChangedArgs&)>::Bind(seeSaves));
 
     events.Publish<CurrencyAddedEvent>({.Cost = Tickets(200)});
     EXPECT_EQ(Balance(), 250);
