@@ -28,6 +28,9 @@ std::string HelpText() {
            "  --autoplay          play levels by itself through the pointer and print one line\n"
            "                      per level (in the window too)\n"
            "  --levels N          with --autoplay: levels to play, then exit 0 (default 1)\n"
+           "  --ads MODE          how the simulated advertising network answers: fill (default),\n"
+           "                      nofill (no load succeeds), fail (no show displays), noreward\n"
+           "                      (no reward is paid) or random (each load and show draws)\n"
            "  --help              show this text\n";
 }
 
@@ -77,6 +80,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text)) break;
             if (!ParseNumber(text, options.levels) || options.levels < 1) {
                 result.error = "--levels takes a whole number >= 1, not " + text;
+                break;
+            }
+        } else if (argument == "--ads") {
+            if (!value(text)) break;
+            options.ads = game::ParseSimulatedAdBehaviour(text);
+            if (!options.ads) {
+                result.error = "--ads takes one of " + std::string(game::SimulatedAdBehaviourNames()) + ", not " + text;
                 break;
             }
         } else if (argument == "--screenshot") {

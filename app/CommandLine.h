@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Monetization/SimulatedAdBehaviour.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,10 +16,11 @@ struct CommandLine {
     uint64_t seed = 0;
     bool seedGiven = false;  // false: seeded from the clock
     bool headless = false;
-    std::optional<int> frames;         // stop after this many frames
-    std::filesystem::path screenshot;  // empty: none
-    bool autoplay = false;             // play whole levels through the pointer
-    int levels = 1;                    // with --autoplay: levels to play before exiting
+    std::optional<int> frames;                      // stop after this many frames
+    std::filesystem::path screenshot;               // empty: none
+    bool autoplay = false;                          // play whole levels through the pointer
+    int levels = 1;                                 // with --autoplay: levels to play before exiting
+    std::optional<game::SimulatedAdBehaviour> ads;  // empty: the settings store's choice
     bool help = false;
 };
 

@@ -23,10 +23,11 @@
 
 namespace app {
 
-GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
+GameApplication::GameApplication(engine::Engine& engine, GameOptions options, game::SimulatedAdOptions adOptions)
     : _engine(&engine),
       _content(game::GameContent::Load(options.assetsDirectory, game::MakeBoardTemplate)),
       _paths{options.dataDirectory},
+      _adOptions(adOptions),
       _settings(std::make_unique<engine::Settings>(options.dataDirectory / "settings.json")),
       _random(std::make_unique<engine::Random>(options.seed)),
       _platformInfo(std::make_unique<engine::PlatformInfo>()) {
@@ -41,8 +42,10 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     builder.RegisterInstance(*_random);
     builder.RegisterInstance(*_platformInfo);
     builder.RegisterInstance(_paths);
+    builder.RegisterInstance(_adOptions);
     _engineScope = builder.Build();
     _dataAssets.Add(_content.boards);
+    _dataAssets.Add(_content.tickets);
     _dataAssets.Add(game::MakeInventoryItems(_content.tuning));
     game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }

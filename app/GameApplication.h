@@ -2,6 +2,7 @@
 
 #include "game/Content/GameContent.h"
 #include "game/FSM/GameStateType.h"
+#include "game/Monetization/SimulatedAdBehaviour.h"
 #include "game/Scopes/DataAssetList.h"
 #include "game/Scopes/GameDataPaths.h"
 
@@ -32,13 +33,14 @@ struct GameOptions {
 };
 
 // The game's composition root: the game's content, read once from the data files; the engine
-// services scope (clocks, world, scene manager, settings, random, platform facts, the pauses)
-// under the root scope; the data assets; the four scenes. Start loads the first scene; the
-// start-up sequence takes it from there.
+// services scope (clocks, world, scene manager, settings, random, platform facts, the pauses, the
+// simulated advertising network's options) under the root scope; the data assets; the four scenes.
+// Start loads the first scene; the start-up sequence takes it from there.
 class GameApplication {
 public:
-    // Throws game::ContentError when a data file is missing or invalid.
-    GameApplication(engine::Engine& engine, GameOptions options);
+    // Throws game::ContentError when a data file is missing or invalid. adOptions: the command
+    // line's choice for the simulated advertising network.
+    GameApplication(engine::Engine& engine, GameOptions options, game::SimulatedAdOptions adOptions = {});
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
@@ -57,6 +59,7 @@ private:
     engine::Engine* _engine;
     game::GameContent _content;
     game::GameDataPaths _paths;
+    game::SimulatedAdOptions _adOptions;
     std::unique_ptr<engine::Settings> _settings;
     std::unique_ptr<engine::Random> _random;
     std::unique_ptr<engine::PlatformInfo> _platformInfo;

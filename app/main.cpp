@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     try {
         // Headless runs repeat exactly: saves are written inside the frame, not when the disk answers.
         engine::Engine engine(options.headless ? engine::EngineSettings::Deterministic() : engine::EngineSettings{});
-        app::GameApplication game(engine, {dataDir, seed, app::FindAssetsDirectory(options.assetsDir)});
+        app::GameApplication game(engine, {dataDir, seed, app::FindAssetsDirectory(options.assetsDir)}, {options.ads});
         game.Start();
         std::unique_ptr<app::AutoPlayer> player = MakeAutoPlayer(engine, options, seed);
         if (options.headless) {

@@ -163,6 +163,7 @@ GameContent GameContent::Load(const std::filesystem::path& assetsDirectory, cons
                 fmt::format("alternateBoard.price must not be negative, not {}", content.alternateBoardPrice));
     });
     content.forceReferences = ForceReferenceData::Load(assetsDirectory / FORCE_REFERENCES_FILE);
+    content.tickets = std::make_shared<CurrencyDataSO>(CurrencyDataSO{"1", "Ticket", TICKETS_FOR_A_NEW_PLAYER});
     return content;
 }
 

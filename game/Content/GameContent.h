@@ -3,6 +3,7 @@
 #include "game/Content/ForceReferenceData.h"
 #include "game/Data/BoardData.h"
 #include "game/Geometry/IngameTuning.h"
+#include "game/SharedTypes/CurrencyDataSO.h"
 
 #include "engine/scene/Prefab.h"
 
@@ -25,11 +26,16 @@ struct GameContent {
     // The template of a board from its data (the scenes' board builder).
     using BoardTemplateMaker = std::function<engine::Prefab(const IngameTuning&, const BoardData&)>;
 
+    // A new player's tickets: enough, with a few levels' winnings, for a first cheap skin.
+    static constexpr int32_t TICKETS_FOR_A_NEW_PLAYER = 100;
+
     IngameTuning tuning;
     std::shared_ptr<BoardsSO> boards;  // the normal and bonus boards, each standing at the lane's end
     BoardData alternateBoard;          // stands in the scene; bought with tickets
     int32_t alternateBoardPrice = 0;   // in tickets
     ForceReferenceData forceReferences;
+    // Tickets, the only currency: id "1", name "Ticket" (analytics compares the name).
+    std::shared_ptr<CurrencyDataSO> tickets;
 
     // Reads the files from assetsDirectory; each board gets its template from makeTemplate (left
     // empty without one: tools that only read the data). Throws ContentError, naming the file and

@@ -5,10 +5,12 @@
 #include "game/Analytics/FpsTracker.h"
 #include "game/Analytics/IngameAnalyticEvents.h"
 #include "game/Analytics/UserPropertiesManager.h"
+#include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
@@ -16,8 +18,14 @@
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Sessions/SessionSystem.h"
+#include "game/SharedTypes/CostData.h"
 #include "game/Theme/Theme.h"
+#include "game/UI/EndGameGameStateUI.h"
+#include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/UiScenePanels.h"
+#include "game/Wallet/UI/WalletLabel.h"
+#include "game/Wallet/Wallet.h"
+#include "game/Wallet/WalletManager.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,7 +40,16 @@ namespace {
 
 using engine::ui::Layout;
 
-void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets) {
+// The wallet stands in the first scene: start-up grants the daily reward before any game scene.
+void BuildWallet(engine::Scene& scene, const GameContent& content) {
+    engine::GameObject& object = scene.CreateObject("Wallet");
+    auto& wallet = object.AddComponent<Wallet>();
+    object.AddComponent<WalletManager>(engine::Handle<Wallet>(&wallet),
+                                       std::vector<CostData>{{.Currency = content.tickets.get()}});
+}
+
+void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets,
+                     const GameContent& content) {
     engine::Scene& scene = context.scene;
 
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "LoadingCanvas", 100);
@@ -56,7 +73,9 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     liveServices.AddComponent<SessionSystem>();
     liveServices.AddComponent<FpsTracker>();
     liveServices.AddComponent<ATTChecker>();
+    BuildWallet(scene, content);
     BuildConnectionNotice(scene);
+    BuildRewardedAdOverlay(scene);
     scene.CreateObject("Bootstrap")
         .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(&loadingScreen.GetGameObject()),
                                  engine::Handle<engine::Slider>(&progressBar));
@@ -67,7 +86,13 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 
 void BuildNothing(engine::Scene&) {}
 
-void BuildUi(engine::Scene& scene) { BuildUiScene(scene); }
+// The ticket balance at the top right of the main menu and of the level end.
+void BuildUi(engine::Scene& scene) {
+    const UiScenePanels panels = BuildUiScene(scene);
+    const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
+    MakeWalletLabel(panels.mainMenu, walletPlace);
+    MakeWalletLabel(panels.levelEnd, walletPlace);
+}
 
 // A game scene: its scope component, its content, then its scope under the root scope.
 template <class ScopeComponent, void (*BuildContent)(engine::Scene&)>
@@ -93,8 +118,8 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
                         const DataAssetList& dataAssets, const GameContent& content) {
-    sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets](engine::SceneContext& context) {
-                               BuildFirstScene(context, engineScope, dataAssets);
+    sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets, &content](engine::SceneContext& context) {
+                               BuildFirstScene(context, engineScope, dataAssets, content);
                            }});
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
     sceneManager.Register(

@@ -31,7 +31,6 @@
 #include "game/Scenes/CharacterTemplates.h"
 #include "game/Scenes/LaneContent.h"
 #include "game/Score/ScoreManager.h"
-#include "game/SharedTypes/CurrencyDataSO.h"
 #include "game/Theme/Theme.h"
 
 #include "engine/camera/Camera.h"
@@ -62,7 +61,6 @@ const std::array<glm::vec3, 2> SEARCH_POSITIONS{glm::vec3(-0.8f, 0.0f, 1.5f), gl
 class IngameContentHolder final : public engine::Component {
 public:
     engine::Prefab playerBallSkin;
-    CurrencyDataSO ticket{"1", "Ticket"};  // the alternate board's price currency
 };
 
 template <class T>
@@ -187,7 +185,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     alternate.alternateBoardShowroomParent = HandleOf(showroom);
     alternate.alternateBoard = HandleOf(alternateBoard);
     alternate.boardManager = HandleOf(*result.boardManager);
-    alternate.costData = {&holder.ticket, content.alternateBoardPrice};
+    alternate.costData = {content.tickets.get(), content.alternateBoardPrice};
     managers.AddComponent<AlternativeBoardManager>(std::move(alternate));
     managers.AddComponent<NewWorldBroadcaster>();
 

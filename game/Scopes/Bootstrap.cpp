@@ -6,6 +6,7 @@
 #include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
+#include "game/Wallet/WalletManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Scheduler.h"
@@ -15,12 +16,13 @@ namespace game {
 
 using ProgressHandler = engine::Delegate<void(float)>;
 
-void Bootstrap::Construct(SceneLoader& sceneLoader, InventoryService& inventoryService,
+void Bootstrap::Construct(SceneLoader& sceneLoader, InventoryService& inventoryService, WalletManager& walletManager,
                           IRemoteConfigService& remoteConfigService, IMonetizationService& monetizationService,
                           DailyRewardService& dailyRewardService, CloudServicesGate& cloudServicesGate,
                           engine::Scheduler& scheduler) {
     _sceneLoader = &sceneLoader;
     _inventoryService = &inventoryService;
+    _walletManager = &walletManager;
     _remoteConfigService = &remoteConfigService;
     _monetizationService = &monetizationService;
     _dailyRewardService = &dailyRewardService;
@@ -36,6 +38,8 @@ engine::Task<void> Bootstrap::RunStartup() {
         ProgressHandler::Bind<&Bootstrap::UpdateLoadingProgress>(*this));
 
     co_await _inventoryService->InitializeAsync();
+    // Like the inventory, the wallet loads after the migration; credits before that are dropped.
+    co_await _walletManager->WaitUntilReady();
     co_await _remoteConfigService->InitializeAsync();
     co_await _monetizationService->InitializeAsync();
     co_await _scheduler->Delay(SETTLE_DELAY_SECONDS);

@@ -19,9 +19,10 @@ class IMonetizationService;
 class IRemoteConfigService;
 class InventoryService;
 class SceneLoader;
+class WalletManager;
 
 // The start-up sequence of the first scene: loading screen, service initialisation one after
-// another, the daily grant, then the game scenes and the notification request.
+// another, the wallet's load, the daily grant, then the game scenes and the notification request.
 class Bootstrap final : public engine::Component {
 public:
     // How long start-up waits, in game time, between the services and the daily grant.
@@ -30,7 +31,7 @@ public:
     Bootstrap(engine::Handle<engine::GameObject> loadingScreen, engine::Handle<engine::Slider> progressBar)
         : _loadingScreen(loadingScreen), _progressBar(progressBar) {}
 
-    void Construct(SceneLoader& sceneLoader, InventoryService& inventoryService,
+    void Construct(SceneLoader& sceneLoader, InventoryService& inventoryService, WalletManager& walletManager,
                    IRemoteConfigService& remoteConfigService, IMonetizationService& monetizationService,
                    DailyRewardService& dailyRewardService, CloudServicesGate& cloudServicesGate,
                    engine::Scheduler& scheduler);
@@ -46,6 +47,7 @@ private:
 
     SceneLoader* _sceneLoader = nullptr;
     InventoryService* _inventoryService = nullptr;
+    WalletManager* _walletManager = nullptr;
     IRemoteConfigService* _remoteConfigService = nullptr;
     IMonetizationService* _monetizationService = nullptr;
     DailyRewardService* _dailyRewardService = nullptr;

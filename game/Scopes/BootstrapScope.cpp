@@ -21,6 +21,7 @@
 #include "game/Scopes/LiveServicesRegistration.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Sessions/SessionSystem.h"
+#include "game/Wallet/WalletManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +79,8 @@ void BootstrapScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&
     builder.RegisterInstance(SceneComponent<RankSystem>(scene));
     builder.RegisterInstance(SceneComponent<RankDataManager>(scene));
     builder.RegisterInstance(SceneComponent<RankDataLeagueTypeMapper>(scene));
+    // Start-up waits for it before the daily grant.
+    builder.RegisterInstance(SceneComponent<WalletManager>(scene));
     RegisterLiveServices(builder,
                          {SceneComponent<UserPropertiesManager>(scene), SceneComponent<AnalyticsManager>(scene),
                           SceneComponent<IngameAnalyticEvents>(scene), SceneComponent<SessionSystem>(scene)});

@@ -6,6 +6,7 @@
 #include "game/Analytics/SecondaryAnalyticsHttpClient.h"
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Core/IUtcClock.h"
+#include "game/Monetization/SimulatedAdNetwork.h"
 #include "game/RemoteConfig/LocalRemoteConfigClient.h"
 #include "game/Scopes/GameDataPaths.h"
 #include "game/Services/CloudServicesGate.h"
@@ -16,10 +17,14 @@
 #include "game/Sessions/SessionSystem.h"
 
 #include "engine/di/Container.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/tasks/Background.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -28,8 +33,21 @@ namespace {
 using engine::di::Resolver;
 
 constexpr uint64_t ID_SEED_SALT = 0x1d5e'55a1'0b5e'ed00;
+constexpr uint64_t AD_SEED_SALT = 0xad5e'55a1'0b5e'ed01;
 
 std::filesystem::path DataFolder(Resolver& resolver) { return resolver.Resolve<GameDataPaths>().persistentDataPath; }
+
+// The command line's choice, else the settings store's, else every advertisement filled.
+SimulatedAdBehaviour AdBehaviour(Resolver& resolver) {
+    if (const auto* options = resolver.TryResolve<SimulatedAdOptions>(); options && options->behaviour) {
+        return *options->behaviour;
+    }
+    const std::string name = resolver.Resolve<engine::Settings>().GetString(SIMULATED_ADS_SETTING_KEY, "fill");
+    if (std::optional<SimulatedAdBehaviour> behaviour = ParseSimulatedAdBehaviour(name)) return *behaviour;
+    engine::Log::Warning(fmt::format("Setting {} is \"{}\", not one of {}; ads fill", SIMULATED_ADS_SETTING_KEY, name,
+                                     SimulatedAdBehaviourNames()));
+    return SimulatedAdBehaviour::Fill;
+}
 
 }  // namespace
 
@@ -83,6 +101,18 @@ void RegisterLiveServices(engine::di::ScopeBuilder& builder, const LiveServiceCo
             return std::make_unique<RandomUtility>(copy.NextU64() ^ ID_SEED_SALT);
         })
         .AsSelf();
+    builder
+        .RegisterFactory<SimulatedAdNetwork>([](Resolver& resolver) {
+            // Seeded from a copy of the program's generator, like the ids: a seeded run repeats and
+            // the match's own draws stay as they were.
+            engine::Random copy = resolver.Resolve<engine::Random>();
+            engine::Random draws(copy.NextU64() ^ AD_SEED_SALT);
+            return std::make_unique<SimulatedAdNetwork>(
+                resolver.Resolve<engine::Scheduler>(), resolver.Resolve<engine::Time>(),
+                resolver.Resolve<engine::Settings>(), std::move(draws), AdBehaviour(resolver));
+        })
+        .AsSelf()
+        .As<IAdClient>();
     builder.Register<SystemUtcClock>().As<IUtcClock>();
     builder.RegisterInstance(components.userProperties);
     builder.RegisterInstance(components.analytics);

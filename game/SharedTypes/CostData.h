@@ -3,6 +3,7 @@
 #include "game/SharedTypes/CurrencyDataSO.h"
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -10,6 +11,12 @@ namespace game {
 struct CostData {
     const CurrencyDataSO* Currency = nullptr;  // the currency's asset, owned by the data assets
     int32_t Cost = 0;
+
+    // The currency's id; empty without a currency.
+    const std::string& CurrencyId() const {
+        static const std::string NONE;
+        return Currency ? Currency->CurrencyId : NONE;
+    }
 };
 
 }  // namespace game

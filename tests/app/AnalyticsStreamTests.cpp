@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -180,9 +181,14 @@ TEST(AnalyticsStream, ThirtyLevelsWriteOnlyCatalogueEventsAndTheServerReceivesTh
     EXPECT_EQ(counts["LevelEnd"], 30);
     EXPECT_EQ(counts["SessionStart"], 1);
     EXPECT_EQ(counts["SessionEnd"], 1) << "the exit passes through a pause";
-    EXPECT_EQ(lines.front()["event"], "SessionStart");
+    // The session starts during start-up, beside the bootstrap steps, and ends last.
+    const auto start = std::find_if(lines.begin(), lines.end(), [](const json& line) {
+        return line.value("event", std::string()) == "SessionStart";
+    });
+    ASSERT_NE(start, lines.end());
+    EXPECT_LT(start - lines.begin(), 10);
     EXPECT_EQ(lines.back()["event"], "SessionEnd");
-    EXPECT_EQ(lines.back()["parameters"]["session_id"], lines.front()["parameters"]["session_id"]);
+    EXPECT_EQ(lines.back()["parameters"]["session_id"], (*start)["parameters"]["session_id"]);
 
     // The server's events, without the client's own session event, in the same order.
     std::vector<std::string> received;

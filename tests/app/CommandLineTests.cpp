@@ -16,10 +16,12 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 600);
 
-    ParseResult autoplay = ParseCommandLine({"--headless", "--autoplay", "--levels", "20"});
+    ParseResult autoplay = ParseCommandLine({"--headless", "--autoplay", "--levels", "20", "--ads", "noreward"});
     ASSERT_EQ(autoplay.error, "");
     EXPECT_TRUE(autoplay.options.autoplay);
     EXPECT_EQ(autoplay.options.levels, 20);
+    EXPECT_EQ(autoplay.options.ads, game::SimulatedAdBehaviour::NoReward);
+    EXPECT_FALSE(ParseCommandLine({}).options.ads) << "the settings store chooses";
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -34,7 +36,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
-          Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"}}) {
+          Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"},
+          Case{{"--ads", "sometimes"}, "--ads takes one of fill, nofill, fail, noreward, random, not sometimes"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
 }

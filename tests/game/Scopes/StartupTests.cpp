@@ -1,12 +1,19 @@
+#include "game/Event/EventAggregator.h"
+#include "game/Event/InGame/CurrencyEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FreeTicketReward/DailyRewardService.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/Query/QueryService.h"
 #include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
+#include "game/Wallet/Wallet.h"
+#include "game/Wallet/WalletManager.h"
+#include "game/Wallet/WalletSaveData.h"
+#include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Services/ServiceFakes.h"
 
 #include "engine/platform/Settings.h"
@@ -45,6 +52,16 @@ private:
     engine::CompletionSource<void> _done;
 };
 
+// The advertising front's other operations, which start-up does not use.
+class HeldMonetization final : public HeldService<IMonetizationService> {
+public:
+    using HeldService::HeldService;
+    bool ShowRewardedAd(AdShowContext) override { return false; }
+    bool ShowInterstitialAd(AdShowContext) override { return false; }
+    void ShowBannerAd(AdShowContext) override {}
+    void HideBannerAd(AdShowContext) override {}
+};
+
 // The remote configuration's other operations, which start-up does not use.
 class HeldRemoteConfig final : public HeldService<IRemoteConfigService> {
 public:
@@ -81,20 +98,25 @@ private:
     engine::SceneManager* _scenes;
 };
 
+// Records the grant and, when given an amount, credits it as the daily reward does.
 class RecordingDailyReward : public DailyRewardService {
 public:
-    RecordingDailyReward(Journal& journal, engine::SceneManager& scenes, engine::Time& time)
-        : _journal(&journal), _scenes(&scenes), _time(&time) {}
+    RecordingDailyReward(Journal& journal, engine::SceneManager& scenes, engine::Time& time, IEventAggregator& events)
+        : _journal(&journal), _scenes(&scenes), _time(&time), _events(&events) {}
     void CheckAndGiveDailyRewards() override {
         DailyRewardService::CheckAndGiveDailyRewards();
         _journal->push_back(
             fmt::format("daily(frame {}, loads pending {})", _time->FrameCount(), _scenes->HasPendingLoads()));
+        if (grant.Cost > 0) _events->Publish<CurrencyAddedEvent>({.Cost = grant});
     }
+
+    CostData grant;
 
 private:
     Journal* _journal;
     engine::SceneManager* _scenes;
     engine::Time* _time;
+    IEventAggregator* _events;
 };
 
 // Hangs a MainMenu entry callback at creation, as the user interface's state panels do.
@@ -156,10 +178,20 @@ protected:
         loadingScreen->SetActive(false);
         auto& loader = scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
         loader.OnProgressChanged.Add(engine::Delegate<void(float)>::Bind<&Startup::RecordProgress>(*this));
+        engine::GameObject& walletObject = scene.CreateObject("Wallet");
+        wallet = &walletObject.AddComponent<Wallet>();
+        auto& walletManager = walletObject.AddComponent<WalletManager>(engine::Handle<Wallet>(wallet),
+                                                                       std::vector<CostData>{{.Currency = &tickets}});
         scene.CreateObject("Bootstrap")
             .AddComponent<Bootstrap>(engine::Handle<engine::GameObject>(loadingScreen),
                                      engine::Handle<engine::Slider>(progressBar));
         auto& scope = context.scope;
+        scope.RegisterInstance(events).As<IEventAggregator>();
+        scope.RegisterInstance(queries).As<IQueryService>();
+        scope.RegisterInstance(saves).As<ISaveSystem>();
+        migration.Construct(saves, migrationSettings);
+        scope.RegisterInstance(migration);
+        scope.RegisterInstance(walletManager);
         scope.RegisterInstance(scheduler);
         scope.RegisterInstance(scenes);
         scope.RegisterInstance(flow);
@@ -192,12 +224,18 @@ protected:
     engine::World world{time, scheduler};
     engine::SceneManager scenes{world};
     Journal journal;
+    EventAggregator events;
+    QueryService queries;
+    testing::FakeSaveSystem saves;
+    CurrencyDataSO tickets{"1", "Ticket", 100};
+    Wallet* wallet = nullptr;
     GameFlow flow;
+    engine::Settings migrationSettings;
     MigrationHandler migration;
     InventoryService inventory;
     HeldRemoteConfig remoteConfig{journal, "remote"};
-    HeldService<IMonetizationService> monetization{journal, "ads"};
-    RecordingDailyReward dailyReward{journal, scenes, time};
+    HeldMonetization monetization{journal, "ads"};
+    RecordingDailyReward dailyReward{journal, scenes, time, events};
     RecordingGate gate{journal, scenes, scheduler};
     engine::GameObject* loadingScreen = nullptr;
     engine::Slider* progressBar = nullptr;
@@ -261,6 +299,28 @@ TEST_F(Startup, ProgressIsTheMeanOfTheThreeLoadsThenOneHidesTheScreenAndMainMenu
     for (int i = 0; i < 6; ++i) Frame();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "ui.menu-entered"), 1)
         << "the loader's late request for the current state changes nothing";
+}
+
+// The daily grant comes before any game scene, so the wallet in the first scene must have loaded:
+// start-up waits for it as it waits for the inventory, both after the migration.
+TEST_F(Startup, TheDailyGrantReachesTheLoadedWallet) {
+    inventory.Construct(migration, scheduler);
+    saves.WriteFile(WalletSaveData{.Currencies = {{"1", 40}}});
+    saves.HoldLoads();
+    migration.isMigrating = true;
+    dailyReward.grant = {.Currency = &tickets, .Cost = 25};
+    remoteConfig.Complete();
+    monetization.Complete();
+    scenes.LoadScene("Boot");
+    for (int i = 0; i < 10; ++i) Frame();
+    migration.isMigrating = false;
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(dailyReward.CheckCount(), 0) << "the wallet is still loading";
+
+    saves.ReleaseLoads();
+    FramesUntil([&] { return dailyReward.CheckCount() > 0; });
+    EXPECT_EQ(wallet->GetCurrencyAmount("1"), 65);
+    EXPECT_EQ(saves.ReadFile<WalletSaveData>()->Currencies.at("1"), 65);
 }
 
 }  // namespace
