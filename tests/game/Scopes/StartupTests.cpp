@@ -1,12 +1,16 @@
+#include "game/Event/EventAggregator.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FreeTicketReward/DailyRewardService.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/IMonetizationService.h"
+#include "game/Query/QueryService.h"
 #include "game/RemoteConfig/IRemoteConfigService.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Services/CloudServicesGate.h"
+#include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Services/ServiceFakes.h"
 
 #include "engine/platform/Settings.h"
@@ -132,6 +136,7 @@ private:
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
+        inventory.Construct(saves, events, queries, catalogue, migration, scheduler);
         scenes.Register({"Boot", [this](engine::SceneContext& context) { BuildBoot(context); }});
         auto childScene = [this](const char* name, int frames, auto addProbe) {
             scenes.Register({name,
@@ -194,6 +199,10 @@ protected:
     Journal journal;
     GameFlow flow;
     MigrationHandler migration;
+    testing::FakeSaveSystem saves;
+    EventAggregator events;
+    QueryService queries;
+    InventoryItemsContainerSO catalogue;
     InventoryService inventory;
     HeldRemoteConfig remoteConfig{journal, "remote"};
     HeldService<IMonetizationService> monetization{journal, "ads"};
@@ -205,7 +214,6 @@ protected:
 };
 
 TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotificationRequest) {
-    inventory.Construct(migration, scheduler);
     migration.isMigrating = true;
     scenes.LoadScene("Boot");
     Frame();
@@ -215,8 +223,11 @@ TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotification
     EXPECT_TRUE(journal.empty()) << "the inventory waits for the migration";
 
     migration.isMigrating = false;
-    Frame();
+    const uint64_t gateOpenFrame = time.FrameCount() + 1;
+    FramesUntil([&] { return !journal.empty(); });
     EXPECT_EQ(journal, (Journal{"remote.begin"}));
+    EXPECT_TRUE(inventory.IsInitialized());
+    EXPECT_GE(time.FrameCount(), gateOpenFrame + 5) << "the inventory settles for 500 ms of game time first";
     Frame();
     Frame();
     remoteConfig.Complete();
@@ -235,7 +246,6 @@ TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotification
 }
 
 TEST_F(Startup, ProgressIsTheMeanOfTheThreeLoadsThenOneHidesTheScreenAndMainMenuComesFiveFramesLater) {
-    inventory.Construct(migration, scheduler);
     scenes.LoadScene("Boot");
     remoteConfig.Complete();
     monetization.Complete();
