@@ -101,7 +101,17 @@ public:
     ItemReader(const InventoryItemsFile::TemplateMakers& makers, const CurrencyDataSO& ticket)
         : _makers(makers), _ticket(ticket) {}
 
+    // A missing key or a value of the wrong type names the entry.
     std::unique_ptr<InventoryItemSO> Read(const nlohmann::json& entry, const std::string& where) {
+        try {
+            return ReadEntry(entry, where);
+        } catch (const nlohmann::json::exception& error) {
+            throw std::invalid_argument(fmt::format("{}: {}", where, error.what()));
+        }
+    }
+
+private:
+    std::unique_ptr<InventoryItemSO> ReadEntry(const nlohmann::json& entry, const std::string& where) {
         InventoryItemSO::Settings settings;
         settings.name = entry.at("id").get<std::string>();
         if (settings.name.empty()) throw std::invalid_argument(fmt::format("{}.id is empty", where));
@@ -136,7 +146,6 @@ public:
         return std::make_unique<CharacterSkinItemSO>(std::move(settings), std::move(characterTemplate));
     }
 
-private:
     const InventoryItemsFile::TemplateMakers& _makers;
     const CurrencyDataSO& _ticket;
     std::set<std::string> _ids;

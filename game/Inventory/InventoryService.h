@@ -9,6 +9,7 @@
 #include "engine/tasks/Task.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -98,6 +98,8 @@ TEST(InventoryItemsFile, InvalidEntriesAreOneErrorNamingTheFileAndTheEntry) {
          "items[1].price must not be negative, not -1"},
         {"no advertisement", [](nlohmann::json& items) { items[1]["ads"] = 0; },
          "items[1].ads must be at least 1, not 0"},
+        {"no look", [](nlohmann::json& items) { items[3].erase("look"); },
+         "items[3]: [json.exception.out_of_range.403] key 'look' not found"},
         {"colour", [](nlohmann::json& items) { items[1]["look"]["base"] = "blue"; },
          "items[1].look.base: \"blue\" is not a colour #RRGGBB"},
         {"pattern", [](nlohmann::json& items) { items[1]["look"]["pattern"] = "Plaid"; },
