@@ -6,10 +6,11 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
-#include "game/Scenes/BallTemplates.h"
+#include "game/Inventory/InventoryItemsFile.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Scenes/SkinTemplates.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformInfo.h"
@@ -46,7 +47,8 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options, ga
     _engineScope = builder.Build();
     _dataAssets.Add(_content.boards);
     _dataAssets.Add(_content.tickets);
-    _dataAssets.Add(game::MakeInventoryItems(_content.tuning));
+    _dataAssets.Add(game::InventoryItemsFile::Load(options.assetsDirectory / game::InventoryItemsFile::FILE_NAME,
+                                                   game::MakeSkinTemplateMakers(_content.tuning), _content.tickets));
     game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 

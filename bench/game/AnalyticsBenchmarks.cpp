@@ -142,8 +142,9 @@ BENCHMARK(BM_AnalyticsSendChangedUserPropertiesAndOneEvent)->Iterations(20000)->
 // inventory give them.
 struct MatchAnswers {
     game::LevelProgressionData progression;
-    game::InventoryItemSO skin{"skin_pirate", "Pirate"};
-    game::InventoryItemSO ball{"ball_fire", "Fire"};
+    game::InventoryItemSO skin{
+        {.name = "skin_pirate", .displayName = "Pirate", .itemType = game::ItemType::CharacterSkin}};
+    game::InventoryItemSO ball{{.name = "ball_fire", .displayName = "Fire", .itemType = game::ItemType::BallSkin}};
 
     game::LevelProgressionData* Progression(const game::Get&) { return &progression; }
     game::GetCurrentLeagueResponse League(const game::GetCurrentLeagueRequest&) { return {1, "Silver"}; }

@@ -13,6 +13,7 @@
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/IngameUtils/BallInitializer.h"
+#include "game/Inventory/BallSkinItemSO.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/CharacterDataContainer.h"
@@ -104,7 +105,7 @@ void AI::Initialize(IScoreManager& scoreManager) {
     } else if (hand) {
         engine::Handle<engine::GameObject> strikeEffect = character ? character->strikeEffectObject
                                                                     : engine::Handle<engine::GameObject>();
-        hand->CreateBallModelInHand(_currentBallSkin->BallTemplate, strikeEffect);
+        hand->CreateBallModelInHand(_currentBallSkin->BallTemplate(), strikeEffect);
     }
 
     GetTransform().SetEulerAngles(LANE_EULER_DEGREES);
@@ -123,7 +124,7 @@ void AI::InitializeWithNewBall() {
 
     const engine::GameObject* spawnPoint = _ballSpawnPoint.Get();
     const engine::Transform& spawnTransform = spawnPoint ? spawnPoint->GetTransform() : GetTransform();
-    const engine::Prefab* skin = _currentBallSkin ? &_currentBallSkin->BallTemplate : nullptr;
+    const engine::Prefab* skin = _currentBallSkin ? &_currentBallSkin->BallTemplate() : nullptr;
     Ball& ball = initializer->CreateNewBall(*this, spawnTransform, skin);
     SetBall(&ball);
     _ballReport = ball.onScore.Subscribe(BallSupply::Bind<&AI::InitializeWithNewBall>(*this));

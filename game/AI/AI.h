@@ -27,7 +27,7 @@ class CharacterDataContainer;
 class ForceReferenceManager;
 class IEventAggregator;
 class InventoryItemsContainerSO;
-struct BallSkinItemSO;
+class BallSkinItemSO;
 struct TieBreakStartArgs;
 
 // A computer opponent for one match: made on the search screen, placed on its lane at Gameplay

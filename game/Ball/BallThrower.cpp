@@ -2,9 +2,13 @@
 
 #include "game/Ball/Ball.h"
 
+#include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
+
+BallThrower::BallThrower(engine::Camera* mainCamera, float forceValue, engine::Animator* animator)
+    : mainCamera(mainCamera), forceValue(forceValue), animator(animator) {}
 
 void BallThrower::SetBall(Ball* newBall) { ball = engine::Handle<Ball>(newBall); }
 

@@ -18,8 +18,7 @@ class Ball;
 // The common part of the player's and the opponents' throwers.
 class BallThrower {
 public:
-    BallThrower(engine::Camera* mainCamera, float forceValue, engine::Animator* animator)
-        : mainCamera(mainCamera), forceValue(forceValue), animator(animator) {}
+    BallThrower(engine::Camera* mainCamera, float forceValue, engine::Animator* animator);
     virtual ~BallThrower() = default;
 
     void SetBall(Ball* newBall);
@@ -35,7 +34,7 @@ protected:
     engine::Handle<Ball> ball;
     engine::Camera* mainCamera;
     float forceValue;
-    engine::Animator* animator;
+    engine::Handle<engine::Animator> animator;  // null once its character is replaced
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/FSM/GameFlow.h"
 #include "game/FSM/StateHooks.h"
 #include "game/IngameUtils/BallInitializer.h"
+#include "game/Player/BallSkinHandler.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerController.h"
 
@@ -21,8 +22,8 @@ using BallScoredHandler = engine::Delegate<void()>;
 }
 
 PlayerInitializer::PlayerInitializer(engine::Handle<Player> player, engine::Handle<BallInitializer> ballInitializer,
-                                     const engine::Prefab* ballSkin)
-    : player(player), _ballInitializer(ballInitializer), _ballSkin(ballSkin) {}
+                                     engine::Handle<BallSkinHandler> ballSkinHandler)
+    : player(player), _ballInitializer(ballInitializer), _ballSkinHandler(ballSkinHandler) {}
 
 void PlayerInitializer::Construct(IScoreManager& scoreManager, GameFlow& gameFlow, IEventAggregator& eventAggregator) {
     _scoreManager = &scoreManager;
@@ -66,7 +67,10 @@ void PlayerInitializer::CreateAndSetNewBall() {
     // One waiting ball at a time: a second MainMenu entry without a match keeps the first.
     if (controller.HasWaitingBall()) return;
 
-    Ball& ball = ballInitializer->CreateNewBall(*thePlayer, controller.BallInitialPos(), _ballSkin);
+    BallSkinHandler* skinHandler = _ballSkinHandler.Get();
+    const engine::Prefab* skin = skinHandler ? skinHandler->GetCurrentSkin() : nullptr;
+    Ball& ball = ballInitializer->CreateNewBall(*thePlayer, controller.BallInitialPos(), skin);
+    if (skinHandler) skinHandler->SetBall(&ball);
     ball.onScore.Add(BallScoredHandler::Bind<&PlayerInitializer::CreateAndSetNewBall>(*this));
     controller.OnCreateNewBall(ball);
     if (fsm.IsInState(GameStateType::Gameplay)) controller.SetCanThrow(true);

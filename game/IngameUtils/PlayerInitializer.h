@@ -6,13 +6,10 @@
 
 #include <vector>
 
-namespace engine {
-struct Prefab;
-}
-
 namespace game {
 
 class BallInitializer;
+class BallSkinHandler;
 class GameFlow;
 class IEventAggregator;
 class IScoreManager;
@@ -24,9 +21,9 @@ struct TieBreakStartArgs;
 // throw limit, plus one for each tie-break round it takes part in.
 class PlayerInitializer final : public engine::Component {
 public:
-    // ballSkin: the look of the player's balls (null: the template's own).
+    // ballSkinHandler: the look of the player's balls (null: the ball template's own).
     PlayerInitializer(engine::Handle<Player> player, engine::Handle<BallInitializer> ballInitializer,
-                      const engine::Prefab* ballSkin);
+                      engine::Handle<BallSkinHandler> ballSkinHandler);
 
     void Construct(IScoreManager& scoreManager, GameFlow& gameFlow, IEventAggregator& eventAggregator);
 
@@ -44,7 +41,7 @@ private:
 
     engine::Handle<Player> player;
     engine::Handle<BallInitializer> _ballInitializer;
-    const engine::Prefab* _ballSkin;
+    engine::Handle<BallSkinHandler> _ballSkinHandler;
     IScoreManager* _scoreManager = nullptr;
     GameFlow* _gameFlow = nullptr;
     IEventAggregator* _eventAggregator = nullptr;

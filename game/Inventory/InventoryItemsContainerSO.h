@@ -1,29 +1,33 @@
 #pragma once
 
-#include "engine/platform/Random.h"
-#include "engine/scene/Prefab.h"
+#include "game/Inventory/InventoryItemSO.h"
+#include "game/SharedTypes/CurrencyDataSO.h"
 
-#include <string>
+#include <memory>
 #include <vector>
+
+namespace engine {
+class Random;
+}
 
 namespace game {
 
-// One ball skin: its item id (the asset's name) and the look of balls made with it.
-struct BallSkinItemSO {
-    std::string name;
-    engine::Prefab BallTemplate;
-};
+class BallSkinItemSO;
 
-// The item catalogue as far as the match needs it: the ball skins.
+// The catalogue of every item, a data asset of the root scope. Items: the catalogue order, which
+// is also the shop's order. It owns its items and the currency assets their prices refer to.
 class InventoryItemsContainerSO {
 public:
-    std::vector<BallSkinItemSO> ballSkins;
+    InventoryItemsContainerSO() = default;
+    InventoryItemsContainerSO(const InventoryItemsContainerSO&) = delete;
+    InventoryItemsContainerSO& operator=(const InventoryItemsContainerSO&) = delete;
 
-    // Uniform over the ball skins; null when there are none.
-    const BallSkinItemSO* GetRandomBallItem(engine::Random& random) const {
-        if (ballSkins.empty()) return nullptr;
-        return &ballSkins[static_cast<size_t>(random.Range(0, static_cast<int>(ballSkins.size())))];
-    }
+    std::vector<std::unique_ptr<InventoryItemSO>> Items;
+    std::vector<std::shared_ptr<const CurrencyDataSO>> currencies;
+
+    // One of the ball skins (the entries of class BallSkinItemSO, whatever their ItemType says),
+    // picked uniformly by random.Range(0, count); null when there are none.
+    const BallSkinItemSO* GetRandomBallItem(engine::Random& random) const;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/Matchmaking/MatchmakingFiller.h"
 #include "game/Matchmaking/MatchmakingInitializer.h"
 #include "game/Matchmaking/MatchmakingUIManager.h"
+#include "game/Player/MatchmakingPlayerSkinHandler.h"
 #include "game/Theme/Theme.h"
 
 #include "engine/scene/Scene.h"
@@ -23,6 +24,8 @@ using engine::ui::TextStyle;
 constexpr int SEARCH_CANVAS_SORT_ORDER = 10;
 // Over an opponent's head, in metres above its search position.
 constexpr glm::vec3 NAME_ABOVE_OPPONENT{0.0f, 1.8f, 0.0f};
+// The player's character stands between the opponents, a step behind them.
+constexpr glm::vec3 PLAYER_BEHIND_OPPONENTS{0.0f, 0.0f, 0.8f};
 
 engine::Image& MakeFillBar(engine::RectTransform& parent) {
     engine::Image& back = engine::ui::MakeImage(parent, "FillBar", Layout::Centered({800, 56}, {0, 420}),
@@ -77,10 +80,18 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
     auto& initializer = logic.AddComponent<MatchmakingInitializer>(engine::Handle<MatchmakingAIGenerator>(&generator),
                                                                    engine::Handle<MatchmakingUIManager>(&uiManager));
 
+    // A child of the panel, so that it is built each time the panel shows.
+    engine::GameObject& playerCharacter = backdrop.GetGameObject().CreateChild("PlayerCharacter");
+    playerCharacter.GetTransform().SetPosition(0.5f * (searchPositions[0] + searchPositions[1]) +
+                                               PLAYER_BEHIND_OPPONENTS);
+    auto& playerSkin = playerCharacter.AddComponent<MatchmakingPlayerSkinHandler>();
+
     backdrop.GetGameObject().SetActive(false);
-    return SearchScreen{
-        canvas,     backdrop.GetGameObject(), fillBar, opponentNames, playerName, filler, uiManager, generator,
-        initializer};
+    return SearchScreen{canvas,      backdrop.GetGameObject(),
+                        fillBar,     opponentNames,
+                        playerName,  filler,
+                        uiManager,   generator,
+                        initializer, playerSkin};
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class AIGenerator;
 class MatchmakingAIGenerator;
 class MatchmakingFiller;
 class MatchmakingInitializer;
+class MatchmakingPlayerSkinHandler;
 class MatchmakingUIManager;
 
 // The parts of the search screen, owned by the scene's objects.
@@ -35,11 +36,13 @@ struct SearchScreen {
     MatchmakingUIManager& uiManager;
     MatchmakingAIGenerator& aiGenerator;
     MatchmakingInitializer& initializer;
+    MatchmakingPlayerSkinHandler& playerCharacter;  // shown with the panel, between the opponents
 };
 
 // Builds the search screen into a scene that is not live yet (the in-game scene; its scope must
 // resolve RankSystem, GameFlow and IEventAggregator when the scene is activated). The opponents
-// are made by aiGenerator at the two world positions, by search index.
+// are made by aiGenerator at the two world positions, by search index; the player's equipped
+// character stands halfway between them, facing the viewer.
 SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator> aiGenerator,
                                const std::array<glm::vec3, 2>& searchPositions);
 

@@ -1,8 +1,7 @@
 #include "game/Player/BallInHandProvider.h"
 
-#include "game/Query/IQueryService.h"
-#include "game/Query/Inventory/InventoryQueries.h"
-#include "game/SharedTypes/ItemType.h"
+#include "game/Inventory/BallSkinItemSO.h"
+#include "game/Player/SkinObjects.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -21,12 +20,8 @@ void BallInHandProvider::Construct(IEventAggregator& eventAggregator, IQueryServ
 }
 
 void BallInHandProvider::CreateBallModelFromCurrentSkin() {
-    const auto equipped = _queryService->Query<Inventory::Queries::GetEquippedItemResponse>(
-        Inventory::Queries::GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
-    // The inventory's item records do not carry a ball template yet, so an answer leaves the
-    // hand as it is, the same as no answer; an empty hand takes the default model.
-    (void)equipped;
-    if (!_ballModel && _defaultModel) CreateBallModelInHand(*_defaultModel, strikeEffectObject);
+    if (const auto* skin = dynamic_cast<const BallSkinItemSO*>(QueryEquippedItem(*_queryService, ItemType::BallSkin)))
+        CreateBallModelInHand(skin->BallTemplate(), strikeEffectObject);
 }
 
 void BallInHandProvider::CreateBallModelInHand(const engine::Prefab& model,

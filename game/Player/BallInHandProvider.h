@@ -31,9 +31,6 @@ public:
 
     void SetBallInHand(engine::Handle<engine::GameObject> object) { ballInHand = object; }
     void SetStrikeEffectObject(engine::Handle<engine::GameObject> object) { strikeEffectObject = object; }
-    // The model the hand starts with while no ball skin is equipped (null: an empty hand). The
-    // prefab must outlive the component.
-    void SetDefaultModel(const engine::Prefab* model) { _defaultModel = model; }
     engine::GameObject* BallInHand() const { return ballInHand.Get(); }
     engine::GameObject* BallModel() const { return _ballModel.Get(); }
 
@@ -43,7 +40,6 @@ protected:
     engine::Handle<engine::GameObject> strikeEffectObject;
     engine::Handle<engine::GameObject> ballInHand;
     engine::Handle<engine::GameObject> _ballModel;
-    const engine::Prefab* _defaultModel = nullptr;
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
     engine::Scheduler* _scheduler = nullptr;

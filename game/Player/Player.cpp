@@ -2,9 +2,9 @@
 
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
-#include "game/Player/CharacterDataContainer.h"
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerSkinHandler.h"
 
 #include "engine/core/FlagScope.h"
 #include "engine/platform/Log.h"
@@ -12,8 +12,11 @@
 namespace game {
 
 Player::Player(engine::Handle<PlayerController> playerController,
-               engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider)
-    : playerController(playerController), playerBallInHandProvider(playerBallInHandProvider) {}
+               engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider,
+               engine::Handle<PlayerSkinHandler> playerSkinHandler)
+    : playerController(playerController),
+      playerBallInHandProvider(playerBallInHandProvider),
+      playerSkinHandler(playerSkinHandler) {}
 
 void Player::Initialize(IScoreManager& scoreManager) {
     _scoreManager = &scoreManager;
@@ -22,14 +25,14 @@ void Player::Initialize(IScoreManager& scoreManager) {
         engine::Log::Error("Player: no player controller");
         return;
     }
-    // Until the skin handler arrives, the hand is the player's character's.
+    PlayerSkinHandler* skin = playerSkinHandler.Get();
     if (PlayerBallInHandProvider* hand = playerBallInHandProvider.Get()) {
-        if (CharacterDataContainer* character = controller->GetCharacterDataContainer())
-            hand->Initialize(character->ballInHand, character->strikeEffectObject);
+        if (skin)
+            skin->InitializeWithHandProvider(*hand);
         else
             hand->InitializeBallInHand();
     }
-    controller->Initialize(*this);
+    controller->Initialize(skin, *this);
     if (!_playerNameUpdate.IsActive())
         _playerNameUpdate = _eventAggregator->Subscribe<PlayerNameUpdateEvent, &Player::OnPlayerNameUpdate>(*this);
 }

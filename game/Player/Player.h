@@ -9,14 +9,16 @@ namespace game {
 class IEventAggregator;
 class PlayerController;
 class PlayerBallInHandProvider;
+class PlayerSkinHandler;
 struct PlayerNameUpdateArgs;
 
-// The player's competitor; lives for the whole run. Its controller and hand provider are
-// components of the player's object (or below it).
+// The player's competitor; lives for the whole run. Its controller, hand provider and skin
+// handler are components of the player's object (or below it).
 class Player final : public Competitor {
 public:
     Player(engine::Handle<PlayerController> playerController,
-           engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider);
+           engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider,
+           engine::Handle<PlayerSkinHandler> playerSkinHandler);
 
     void Construct(IEventAggregator& eventAggregator) { _eventAggregator = &eventAggregator; }
 
@@ -39,6 +41,7 @@ private:
     IEventAggregator* _eventAggregator = nullptr;
     engine::Handle<PlayerController> playerController;
     engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider;
+    engine::Handle<PlayerSkinHandler> playerSkinHandler;
     engine::Subscription _playerNameUpdate;  // from the first Initialize on
     bool _isReportingScore = false;
 };

@@ -10,6 +10,7 @@
 #include "game/Player/Player.h"
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerBallThrower.h"
+#include "game/Player/PlayerSkinHandler.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
@@ -31,19 +32,18 @@ PlayerController::PlayerController(engine::Handle<InputProvider> inputProvider,
                                    engine::Handle<BallBackCollider> ballBackCollider,
                                    engine::Handle<engine::GameObject> ballInitialPos,
                                    engine::Handle<engine::Animator> animator,
-                                   engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider,
-                                   engine::Handle<CharacterDataContainer> characterDataContainer)
+                                   engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider)
     : _inputProvider(inputProvider),
       _ballBackCollider(ballBackCollider),
       _ballInitialPos(ballInitialPos),
       _animator(animator),
       _playerBallInHandProvider(playerBallInHandProvider),
-      _characterDataContainer(characterDataContainer),
       _screenHeight(engine::LogicalScreen::HEIGHT) {}
 
 PlayerController::~PlayerController() = default;
 
-void PlayerController::Initialize(Player& player) {
+void PlayerController::Initialize(PlayerSkinHandler* skinHandler, Player& player) {
+    _skinHandler = engine::Handle<PlayerSkinHandler>(skinHandler);
     _player = &player;
     const auto* cameras = GetWorld().GetSystem<engine::CameraRegistry>();
     _mainCamera = engine::Handle<engine::Camera>(cameras ? cameras->GetMainCamera() : nullptr);
@@ -51,7 +51,7 @@ void PlayerController::Initialize(Player& player) {
     // The engine's animator has no controller or rig to copy: without its own, the player
     // animates through its character's.
     if (!_animator) {
-        if (CharacterDataContainer* character = _characterDataContainer.Get()) _animator = character->animator;
+        if (CharacterDataContainer* character = GetCharacterDataContainer()) _animator = character->animator;
     }
 
     const bool wasSubscribed = !_whileEnabled.empty();
@@ -111,8 +111,10 @@ void PlayerController::OnGameplayExit() {
 
 void PlayerController::OnMainMenuEnter() {
     SetTrigger("Idle");
-    if (CharacterDataContainer* character = _characterDataContainer.Get())
-        character->GetTransform().SetLocalRotation(NO_ROTATION);
+    if (PlayerSkinHandler* skin = _skinHandler.Get()) {
+        if (engine::GameObject* character = skin->CurrentSkinInstance())
+            character->GetTransform().SetLocalRotation(NO_ROTATION);
+    }
     engine::Transform& transform = GetTransform();
     glm::vec3 position = transform.Position();
     position.x = 0.0f;
@@ -147,6 +149,11 @@ int32_t PlayerController::ThrowCount() const { return _playerBallThrower ? _play
 bool PlayerController::HasWaitingBall() const { return _playerBallThrower && _playerBallThrower->HasWaitingBall(); }
 
 engine::Animator* PlayerController::GetAnimator() const { return _animator.Get(); }
+
+CharacterDataContainer* PlayerController::GetCharacterDataContainer() const {
+    PlayerSkinHandler* skin = _skinHandler.Get();
+    return skin ? skin->GetCharacterDataContainer() : nullptr;
+}
 
 void PlayerController::SetTrigger(const char* name) const {
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(name);

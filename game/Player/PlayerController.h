@@ -26,6 +26,7 @@ class Player;
 class PlayerBallInHandProvider;
 class PlayerBallThrower;
 class PlayerInputHandler;
+class PlayerSkinHandler;
 
 // The player's hands: swipes from the input handler start the thrower's throw and hide the hand
 // ball; new balls from the ball supply wait at the ball position. Throwing is allowed at
@@ -36,19 +37,19 @@ public:
     static constexpr float MAX_SWIPE_DIST = 700.0f;  // screen pixels
     static constexpr float FORCE_VALUE = 27.0f;      // metres per second at MAX_SWIPE_DIST
 
-    // The scene's references. animator: the player's own animator (null: the character's);
-    // characterDataContainer: the player's character (its hand and strike-effect objects).
+    // The scene's references. animator: the player's own animator, which stays when the
+    // character is replaced (null: the character's at set-up).
     PlayerController(engine::Handle<InputProvider> inputProvider, engine::Handle<BallBackCollider> ballBackCollider,
                      engine::Handle<engine::GameObject> ballInitialPos, engine::Handle<engine::Animator> animator,
-                     engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider,
-                     engine::Handle<CharacterDataContainer> characterDataContainer);
+                     engine::Handle<PlayerBallInHandProvider> playerBallInHandProvider);
     ~PlayerController() override;
 
     void Construct(GameFlow& gameFlow) { _gameFlow = &gameFlow; }
 
-    // Once, at the player's set-up: finds the main camera, makes the input handler and the
-    // thrower, and attaches the callbacks when enabled.
-    void Initialize(Player& player);
+    // Once, at the player's set-up: remembers the skin handler (the player's character; may be
+    // null), finds the main camera, makes the input handler and the thrower, and attaches the
+    // callbacks when enabled.
+    void Initialize(PlayerSkinHandler* skinHandler, Player& player);
     // The screen height in pixels that scales the minimum swipe; takes effect at Initialize.
     void SetScreenHeight(float pixels) { _screenHeight = pixels; }
 
@@ -67,7 +68,8 @@ public:
 
     PlayerInputHandler* GetInputHandler() const { return _playerInputHandler.get(); }
     PlayerBallThrower* GetBallThrower() const { return _playerBallThrower.get(); }
-    CharacterDataContainer* GetCharacterDataContainer() const { return _characterDataContainer.Get(); }
+    // The current character's, through the skin handler; null before Initialize.
+    CharacterDataContainer* GetCharacterDataContainer() const;
     PlayerBallInHandProvider* GetBallInHandProvider() const { return _playerBallInHandProvider.Get(); }
     engine::Animator* GetAnimator() const;
 
@@ -91,7 +93,7 @@ private:
     engine::Handle<PlayerBallInHandProvider> _playerBallInHandProvider;
     std::unique_ptr<PlayerInputHandler> _playerInputHandler;  // null until Initialize
     std::unique_ptr<PlayerBallThrower> _playerBallThrower;    // null until Initialize
-    engine::Handle<CharacterDataContainer> _characterDataContainer;
+    engine::Handle<PlayerSkinHandler> _skinHandler;           // set at Initialize
     engine::Handle<engine::Camera> _mainCamera;
     Player* _player = nullptr;  // the player on the same object; set at Initialize
     float _screenHeight;

@@ -3,12 +3,10 @@
 #include "game/Ball/Ball.h"
 #include "game/Ball/BallLifeTimeTrapHandler.h"
 #include "game/Ball/TrapHandler.h"
-#include "game/Inventory/InventoryItemsContainerSO.h"
 
 #include "engine/di/Container.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
@@ -17,18 +15,41 @@ namespace game {
 namespace {
 
 const glm::vec4 STRIKE_GLOW{1.0f, 0.55f, 0.1f, 0.6f};
-const glm::vec4 DEFAULT_BALL{0.9f, 0.15f, 0.2f, 1.0f};
+const BallSkinLook DEFAULT_BALL{{0.9f, 0.15f, 0.2f, 1.0f}, glm::vec4(1.0f), BallPattern::Solid};
 
-struct SkinColor {
-    const char* name;
-    glm::vec4 color;
-};
+engine::GameObject& AddMark(engine::GameObject& ball, const engine::MeshShape& shape, const glm::vec4& colour,
+                            const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f)) {
+    engine::GameObject& mark = ball.CreateChild("Mark");
+    mark.GetTransform().SetLocalPosition(position);
+    mark.GetTransform().SetLocalEulerAngles(eulerDegrees);
+    mark.AddComponent<engine::MeshRenderer>(shape, colour);
+    return mark;
+}
 
-const SkinColor SKINS[] = {
-    {"BallSkin_Blue", {0.2f, 0.4f, 0.95f, 1.0f}},    {"BallSkin_Green", {0.2f, 0.8f, 0.3f, 1.0f}},
-    {"BallSkin_Purple", {0.6f, 0.25f, 0.85f, 1.0f}}, {"BallSkin_Yellow", {0.98f, 0.85f, 0.2f, 1.0f}},
-    {"BallSkin_White", {0.95f, 0.95f, 0.95f, 1.0f}},
-};
+// The marks sit on the surface and roll with the ball.
+void AddPattern(engine::GameObject& ball, const BallSkinLook& look, float radius) {
+    switch (look.pattern) {
+        case BallPattern::Solid:
+            break;
+        case BallPattern::Stripe:
+            AddMark(ball, engine::MeshShape::Torus(radius * 0.93f, radius * 0.16f), look.accent, glm::vec3(0.0f));
+            break;
+        case BallPattern::Rings:
+            AddMark(ball, engine::MeshShape::Torus(radius * 0.95f, radius * 0.09f), look.accent, glm::vec3(0.0f));
+            AddMark(ball, engine::MeshShape::Torus(radius * 0.95f, radius * 0.09f), look.accent, glm::vec3(0.0f),
+                    {90.0f, 0.0f, 0.0f});
+            break;
+        case BallPattern::Dots: {
+            const glm::vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+            for (const glm::vec3& direction : directions)
+                AddMark(ball, engine::MeshShape::Sphere(radius * 0.3f), look.accent, direction * (radius * 0.8f));
+            break;
+        }
+        case BallPattern::Spot:
+            AddMark(ball, engine::MeshShape::Sphere(radius * 0.5f), look.accent, {0.0f, 0.0f, radius * 0.6f});
+            break;
+    }
+}
 
 }  // namespace
 
@@ -58,21 +79,15 @@ engine::ComponentPrefab<Ball> MakeBallTemplate(const IngameTuning& tuning) {
              }}};
 }
 
-engine::Prefab MakeBallSkin(std::string name, const glm::vec4& color, float radius) {
-    return {std::move(name), [color, radius](engine::GameObject& object) {
-                object.AddComponent<engine::MeshRenderer>(engine::MeshShape::Sphere(radius), color);
+engine::Prefab MakeBallSkin(std::string name, const BallSkinLook& look, float radius) {
+    return {std::move(name), [look, radius](engine::GameObject& object) {
+                object.AddComponent<engine::MeshRenderer>(engine::MeshShape::Sphere(radius), look.base);
+                AddPattern(object, look, radius);
             }};
 }
 
 engine::Prefab MakeDefaultBallSkin(const IngameTuning& tuning) {
     return MakeBallSkin("BallSkin_Default", DEFAULT_BALL, tuning.ball.radius);
-}
-
-std::shared_ptr<InventoryItemsContainerSO> MakeInventoryItems(const IngameTuning& tuning) {
-    auto items = std::make_shared<InventoryItemsContainerSO>();
-    for (const SkinColor& skin : SKINS)
-        items->ballSkins.push_back({skin.name, MakeBallSkin(skin.name, skin.color, tuning.ball.radius)});
-    return items;
 }
 
 }  // namespace game

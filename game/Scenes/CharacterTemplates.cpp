@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -28,7 +30,51 @@ engine::GameObject& AddPart(engine::GameObject& parent, const char* name, const 
     return part;
 }
 
-void AddReactions(engine::Animator& animator) {
+// Where the head ends, for the headwear above it.
+float AddBodyAndHead(engine::GameObject& model, const CharacterLook& look) {
+    if (look.shape == BodyShape::Robot) {
+        AddPart(model, "Body", engine::MeshShape::Box({0.5f * look.build, 0.9f, 0.34f}), look.body, {0.0f, 0.8f, 0.0f});
+        AddPart(model, "Head", engine::MeshShape::Box(glm::vec3(0.32f)), look.head, {0.0f, 1.52f, 0.0f});
+        return 1.68f;
+    }
+    AddPart(model, "Body", engine::MeshShape::Capsule(0.25f * look.build, 1.1f), look.body, {0.0f, 0.8f, 0.0f});
+    AddPart(model, "Head", engine::MeshShape::Sphere(0.19f), look.head, {0.0f, 1.55f, 0.0f});
+    return 1.74f;
+}
+
+void AddHeadwear(engine::GameObject& model, const CharacterLook& look, float headTop) {
+    const glm::vec4& colour = look.limbs;
+    switch (look.headwear) {
+        case Headwear::None:
+            break;
+        case Headwear::Cone:
+            AddPart(model, "Hat", engine::MeshShape::Cone(0.2f, 0.3f), colour, {0.0f, headTop + 0.11f, 0.0f});
+            break;
+        case Headwear::TopHat:
+            AddPart(model, "HatBrim", engine::MeshShape::Cylinder(0.27f, 0.03f), colour, {0.0f, headTop - 0.02f, 0.0f});
+            AddPart(model, "Hat", engine::MeshShape::Cylinder(0.16f, 0.32f), colour, {0.0f, headTop + 0.14f, 0.0f});
+            break;
+        case Headwear::Crown:
+            AddPart(model, "Crown", engine::MeshShape::Torus(0.15f, 0.04f), colour, {0.0f, headTop - 0.03f, 0.0f});
+            for (int i = 0; i < 5; ++i) {
+                const float angle = glm::radians(72.0f * static_cast<float>(i));
+                AddPart(model, "CrownPoint", engine::MeshShape::Cone(0.045f, 0.12f), colour,
+                        {0.15f * std::sin(angle), headTop + 0.06f, 0.15f * std::cos(angle)});
+            }
+            break;
+        case Headwear::Antenna:
+            AddPart(model, "Antenna", engine::MeshShape::Cylinder(0.015f, 0.22f), colour, {0.0f, headTop + 0.1f, 0.0f});
+            AddPart(model, "AntennaTip", engine::MeshShape::Sphere(0.05f), colour, {0.0f, headTop + 0.23f, 0.0f});
+            break;
+        case Headwear::Band:
+            AddPart(model, "Band", engine::MeshShape::Torus(0.19f, 0.035f), colour, {0.0f, headTop - 0.12f, 0.0f});
+            break;
+    }
+}
+
+}  // namespace
+
+void AddCharacterReactions(engine::Animator& animator) {
     animator.SetReaction("Throw", {0.35f, 0.05f, {25.0f, 0.0f, 0.0f}});
     animator.SetReaction("Win", {1.2f, 0.25f, {0.0f, 0.0f, 12.0f}});
     animator.SetReaction("Lose", {1.0f, -0.1f, {-20.0f, 0.0f, 0.0f}});
@@ -36,16 +82,14 @@ void AddReactions(engine::Animator& animator) {
     animator.SetReaction("Matchmaking", {0.6f, 0.08f, {0.0f, 15.0f, 0.0f}});
 }
 
-}  // namespace
-
 CharacterLook PlayerLook() {
-    return {{0.15f, 0.45f, 0.9f, 1.0f}, {0.96f, 0.8f, 0.66f, 1.0f}, {0.1f, 0.3f, 0.7f, 1.0f}, 1.0f, false};
+    return {{0.15f, 0.45f, 0.9f, 1.0f}, {0.96f, 0.8f, 0.66f, 1.0f}, {0.1f, 0.3f, 0.7f, 1.0f}, 1.0f, Headwear::None};
 }
 
 CharacterLook OpponentLook(int index) {
     if (index % 2 == 0)
-        return {{0.85f, 0.2f, 0.2f, 1.0f}, {0.8f, 0.6f, 0.45f, 1.0f}, {0.55f, 0.1f, 0.1f, 1.0f}, 1.08f, true};
-    return {{0.25f, 0.7f, 0.3f, 1.0f}, {0.55f, 0.4f, 0.3f, 1.0f}, {0.9f, 0.85f, 0.2f, 1.0f}, 0.92f, false};
+        return {{0.85f, 0.2f, 0.2f, 1.0f}, {0.8f, 0.6f, 0.45f, 1.0f}, {0.55f, 0.1f, 0.1f, 1.0f}, 1.08f, Headwear::Cone};
+    return {{0.25f, 0.7f, 0.3f, 1.0f}, {0.55f, 0.4f, 0.3f, 1.0f}, {0.9f, 0.85f, 0.2f, 1.0f}, 0.92f, Headwear::None};
 }
 
 CharacterParts BuildCharacter(engine::GameObject& parent, const CharacterLook& look, const IngameTuning& tuning) {
@@ -54,14 +98,14 @@ CharacterParts BuildCharacter(engine::GameObject& parent, const CharacterLook& l
     model.GetTransform().SetLocalScale(glm::vec3(look.heightScale));
     parts.model = &model;
 
-    AddPart(model, "Body", engine::MeshShape::Capsule(0.25f, 1.1f), look.body, {0.0f, 0.8f, 0.0f});
-    AddPart(model, "Head", engine::MeshShape::Sphere(0.19f), look.head, {0.0f, 1.55f, 0.0f});
-    if (look.wearsHat) AddPart(model, "Hat", engine::MeshShape::Cone(0.2f, 0.3f), look.limbs, {0.0f, 1.85f, 0.0f});
-    AddPart(model, "LeftArm", engine::MeshShape::Capsule(0.07f, 0.6f), look.limbs, {-0.33f, 1.0f, 0.0f});
-    engine::GameObject& arm = AddPart(model, "RightArm", engine::MeshShape::Capsule(0.07f, 0.6f), look.limbs,
-                                      {0.33f, 1.0f, 0.0f});
+    AddHeadwear(model, look, AddBodyAndHead(model, look));
+    // The arms stand beside the body whatever its width.
+    const float shoulder = 0.33f + 0.25f * (look.build - 1.0f);
+    const engine::MeshShape arm = engine::MeshShape::Capsule(0.07f * look.build, 0.6f);
+    AddPart(model, "LeftArm", arm, look.limbs, {-shoulder, 1.0f, 0.0f});
+    engine::GameObject& rightArm = AddPart(model, "RightArm", arm, look.limbs, {shoulder, 1.0f, 0.0f});
 
-    parts.ballInHand = &arm.CreateChild("BallInHand");
+    parts.ballInHand = &rightArm.CreateChild("BallInHand");
     parts.ballInHand->GetTransform().SetLocalPosition({0.0f, -0.3f - tuning.ball.radius, 0.1f});
     parts.strikeEffect = &parts.ballInHand->CreateChild("StrikeEffect");
     parts.strikeEffect->AddComponent<engine::MeshRenderer>(engine::MeshShape::Sphere(tuning.ball.radius * 1.3f),
@@ -70,11 +114,15 @@ CharacterParts BuildCharacter(engine::GameObject& parent, const CharacterLook& l
     parts.strikeEffect->SetActive(false);
 
     parts.animator = &model.AddComponent<engine::Animator>();
-    AddReactions(*parts.animator);
+    AddCharacterReactions(*parts.animator);
     parts.data = &model.AddComponent<CharacterDataContainer>(engine::Handle<engine::Animator>(parts.animator),
                                                              engine::Handle<engine::GameObject>(parts.ballInHand),
                                                              engine::Handle<engine::GameObject>(parts.strikeEffect));
     return parts;
+}
+
+engine::Prefab MakeCharacterSkinTemplate(std::string name, const CharacterLook& look, const IngameTuning& tuning) {
+    return {std::move(name), [look, tuning](engine::GameObject& root) { BuildCharacter(root, look, tuning); }};
 }
 
 engine::ComponentPrefab<AI> MakeOpponentTemplate(const CharacterLook& look, const IngameTuning& tuning) {

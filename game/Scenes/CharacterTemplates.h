@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/Geometry/IngameTuning.h"
+#include "game/Inventory/ItemLook.h"
 
 #include "engine/scene/Prefab.h"
 
-#include <glm/vec4.hpp>
+#include <string>
 
 namespace engine {
 class Animator;
@@ -15,15 +16,6 @@ namespace game {
 
 class AI;
 class CharacterDataContainer;
-
-// How a character built from primitives looks.
-struct CharacterLook {
-    glm::vec4 body;
-    glm::vec4 head;
-    glm::vec4 limbs;
-    float heightScale = 1.0f;  // 1: about 1.75 m
-    bool wearsHat = false;
-};
 
 // The player's look and the two opponents' (other colours and shapes).
 CharacterLook PlayerLook();
@@ -38,10 +30,16 @@ struct CharacterParts {
     CharacterDataContainer* data = nullptr;
 };
 
-// A capsule body, a sphere head and two arms under parent, facing +z, the right hand holding
-// the "BallInHand" node (with its hidden strike effect). The animator reacts to "Throw", "Win",
-// "Lose", "Idle" and "Matchmaking".
+// A body, a head, two arms and the headwear of the look under parent, facing +z, the right hand
+// holding the "BallInHand" node (with its hidden strike effect). The animator reacts to "Throw",
+// "Win", "Lose", "Idle" and "Matchmaking".
 CharacterParts BuildCharacter(engine::GameObject& parent, const CharacterLook& look, const IngameTuning& tuning);
+
+// The reactions of a character's animator, for an animator of the player's own.
+void AddCharacterReactions(engine::Animator& animator);
+
+// A character skin's template: a root object named after the skin with the character below it.
+engine::Prefab MakeCharacterSkinTemplate(std::string name, const CharacterLook& look, const IngameTuning& tuning);
 
 // An opponent template: the character with AIStateContext, AIBallInHandProvider, the ball
 // spawn point in front of it and the AI itself.

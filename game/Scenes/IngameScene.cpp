@@ -20,10 +20,12 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LevelEndCompetitorWinManager.h"
 #include "game/Matchmaking/SearchScreen.h"
+#include "game/Player/BallSkinHandler.h"
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerSkinHandler.h"
 #include "game/Query/IQueryService.h"
 #include "game/Save/ISaveSystem.h"
 #include "game/Scenes/BallTemplates.h"
@@ -36,6 +38,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateFactory.h"
@@ -93,27 +96,34 @@ ForceReferenceManager& BuildForceReferences(engine::GameObject& parent, const Fo
 struct PlayerParts {
     Player* player = nullptr;
     InputProvider* input = nullptr;
+    BallSkinHandler* ballSkinHandler = nullptr;
 };
 
+// ballSkin: the look of the player's balls until a ball skin is equipped.
 PlayerParts BuildPlayer(engine::GameObject& parent, const IngameTuning& tuning, BallBackCollider& backCollider,
                         engine::GameObject& managers, const engine::Prefab& ballSkin) {
     auto& input = managers.AddComponent<InputProvider>();
     engine::GameObject& object = parent.CreateChild("Player");
     object.GetTransform().SetPosition(LaneGeometry::ThrowerPosition(tuning, 0));
-    const CharacterParts character = BuildCharacter(object, PlayerLook(), tuning);
+    // The equipped character replaces the one below the skin node; the player's own animator
+    // stands on the node, so it stays when the character goes.
+    engine::GameObject& skinNode = object.CreateChild("Skin");
+    auto& animator = skinNode.AddComponent<engine::Animator>();
+    AddCharacterReactions(animator);
+    const CharacterParts character = BuildCharacter(skinNode, PlayerLook(), tuning);
     engine::GameObject& ballPosition = object.CreateChild("BallInitialPos");
     ballPosition.GetTransform().SetLocalPosition({0.0f, tuning.ball.radius, tuning.lane.ballWaitDistance});
 
     auto& hand = object.AddComponent<PlayerBallInHandProvider>();
-    hand.SetDefaultModel(&ballSkin);
-    auto& controller = object.AddComponent<PlayerController>(HandleOf(input), HandleOf(backCollider),
-                                                             HandleOf(ballPosition), engine::Handle<engine::Animator>(),
-                                                             HandleOf(hand), HandleOf(*character.data));
-    auto& player = object.AddComponent<Player>(HandleOf(controller), HandleOf(hand));
+    auto& skinHandler = object.AddComponent<PlayerSkinHandler>(HandleOf(skinNode), HandleOf(*character.data));
+    auto& ballSkinHandler = object.AddComponent<BallSkinHandler>(&ballSkin);
+    auto& controller = object.AddComponent<PlayerController>(
+        HandleOf(input), HandleOf(backCollider), HandleOf(ballPosition), HandleOf(animator), HandleOf(hand));
+    auto& player = object.AddComponent<Player>(HandleOf(controller), HandleOf(hand), HandleOf(skinHandler));
     player.CompetitorName = "You";
     // The player's set-up activates it, before the first main menu.
     object.SetActive(false);
-    return {&player, &input};
+    return {&player, &input, &ballSkinHandler};
 }
 
 std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
@@ -191,7 +201,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
 
     result.ballInitializer = &managers.AddComponent<BallInitializer>(MakeBallTemplate(tuning));
     result.playerInitializer = &managers.AddComponent<PlayerInitializer>(
-        HandleOf(*player.player), HandleOf(*result.ballInitializer), &holder.playerBallSkin);
+        HandleOf(*player.player), HandleOf(*result.ballInitializer), HandleOf(*player.ballSkinHandler));
 
     std::vector<engine::ComponentPrefab<AI>> opponents;
     for (int index = 0; index < OPPONENT_COUNT; ++index)

@@ -20,6 +20,7 @@
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/BallInitializer.h"
+#include "game/Inventory/BallSkinItemSO.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Player/CharacterDataContainer.h"
@@ -67,7 +68,7 @@ public:
     enum class Board { None, Real };
 
     explicit AIFixture(size_t ballSkinCount = 1, const SceneHook& beforeActivation = {}, Board board = Board::Real) {
-        for (size_t i = 0; i < ballSkinCount; ++i) inventory.ballSkins.push_back(BallSkin(i));
+        for (size_t i = 0; i < ballSkinCount; ++i) inventory.Items.push_back(BallSkin(i));
 
         AddTestCameraAndFloor(scene);
 
@@ -176,9 +177,11 @@ public:
                                }}};
     }
 
-    static BallSkinItemSO BallSkin(size_t index) {
-        return {.name = "Skin" + std::to_string(index),
-                .BallTemplate = engine::Prefab{"SkinModel", [](engine::GameObject&) {}}};
+    static std::unique_ptr<BallSkinItemSO> BallSkin(size_t index) {
+        InventoryItemSO::Settings settings;
+        settings.name = "Skin" + std::to_string(index);
+        return std::make_unique<BallSkinItemSO>(std::move(settings),
+                                                engine::Prefab{"SkinModel", [](engine::GameObject&) {}});
     }
 
     void Frame() { engine.Step(FRAME); }

@@ -48,7 +48,7 @@ TEST_F(AIInitializerTest, SetsUpTheOpponentsOnTheirLanesInCreationOrder) {
         ASSERT_NE(ai.CurrentBall(), nullptr);
         EXPECT_EQ(ai.CurrentBall()->GetTransform().Position(),
                   ai.GetTransform().Position() + AIFixture::BALL_SPAWN_OFFSET);
-        EXPECT_EQ(ai.CurrentBallSkin(), &fixture.inventory.ballSkins[0]);
+        EXPECT_EQ(ai.CurrentBallSkin(), fixture.inventory.Items[0].get());
     }
 
     // Once per match: a second call changes nothing.

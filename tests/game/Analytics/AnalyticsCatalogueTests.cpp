@@ -167,7 +167,8 @@ const CatalogueCase CASES[] = {
      "Bootstrap",
      {{"bootstrap_step_nb", 1},
       {"bootstrap_step_name", std::string("analytics_sdk_initialized")},
-      {"duration", 2.0f / 60.0f}},
+      // Since the timer started: the launch's frame, the inventory's settle delay, one more frame.
+      {"duration", static_cast<float>(InventoryService::SETTLE_DELAY_SECONDS) + 2.0f / 60.0f}},
      {}},
     {"BootstrapBackToBackHasTheFloor",
      [](CatalogueTest& t) {

@@ -12,6 +12,7 @@
 #include "game/Event/EventAggregator.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Inventory/InventoryItemSO.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Query/InGame/BoardQueries.h"
@@ -53,9 +54,9 @@ struct GameStub {
     GetCurrentLeagueResponse league{.CurrentLeagueIndex = 1, .CurrentLeagueName = "Silver"};
     int32_t order = 3;
     int32_t score = 42;
-    InventoryItemSO pirate{"skin_pirate", "Pirate"};
-    InventoryItemSO robot{"skin_robot", "Robot"};
-    InventoryItemSO fire{"ball_fire", "Fire"};
+    InventoryItemSO pirate{{.name = "skin_pirate", .displayName = "Pirate", .itemType = ItemType::CharacterSkin}};
+    InventoryItemSO robot{{.name = "skin_robot", .displayName = "Robot", .itemType = ItemType::CharacterSkin}};
+    InventoryItemSO fire{{.name = "ball_fire", .displayName = "Fire", .itemType = ItemType::BallSkin}};
     const InventoryItemSO* equippedSkin = &pirate;
     const InventoryItemSO* equippedBall = &fire;
     std::vector<const InventoryItemSO*> ownedSkins{&pirate, &robot};
@@ -100,7 +101,7 @@ protected:
     LiveServicesFixture() {
         game.Register(queries);
         migration.Construct(saves, settings);
-        inventory.Construct(migration, scheduler);
+        inventory.Construct(saves, events, queries, catalogue, migration, scheduler);
         platform.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         cloud.answerAtOnce = DependencyStatus::Available;
     }
@@ -150,7 +151,20 @@ protected:
     // More components in the first scene, before it is activated.
     virtual void AddComponents(engine::Scene&) {}
 
-    void ReadyInventory() { _inventoryReady = inventory.InitializeAsync(); }
+    // The inventory's readiness is real; its answers stay the stub's, registered again after it.
+    void ReadyInventory() {
+        _inventoryReady = inventory.InitializeAsync();
+        game.Register(queries);
+        SettleInventory();
+    }
+
+    // Lets the clock run through the inventory's settle delay with no frame of the scene, so that
+    // nothing counts the wait; nothing happens while a migration runs.
+    void SettleInventory() {
+        if (migration.isMigrating || inventory.IsInitialized()) return;
+        time.Advance(InventoryService::SETTLE_DELAY_SECONDS);
+        scheduler.Tick();
+    }
 
     void Step(double seconds = 1.0 / 60.0) {
         time.Advance(seconds);
@@ -180,6 +194,7 @@ protected:
     testing::FakeSaveSystem saves;
     GameFlow flow;
     MigrationHandler migration;
+    InventoryItemsContainerSO catalogue;  // empty: the stub answers the inventory's queries
     InventoryService inventory;
     FakePrimaryAnalyticsClient primary;
     FakeSecondaryAnalyticsClient secondary;

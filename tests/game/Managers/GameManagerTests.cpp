@@ -46,10 +46,11 @@ protected:
     GameManagerTest() : panels(BuildUiScene(scene)) {
         engine::GameObject& playerObject = scene.CreateObject("Player");
         player = &playerObject.AddComponent<Player>(engine::Handle<PlayerController>(),
-                                                    engine::Handle<PlayerBallInHandProvider>());
+                                                    engine::Handle<PlayerBallInHandProvider>(),
+                                                    engine::Handle<PlayerSkinHandler>());
         engine::GameObject& managers = scene.CreateObject("Managers");
-        playerInitializer = &managers.AddComponent<PlayerInitializer>(engine::Handle<Player>(player),
-                                                                      engine::Handle<BallInitializer>(), nullptr);
+        playerInitializer = &managers.AddComponent<PlayerInitializer>(
+            engine::Handle<Player>(player), engine::Handle<BallInitializer>(), engine::Handle<BallSkinHandler>());
         std::vector<engine::Handle<engine::GameObject>> lanes;
         for (int i = 0; i < 2; ++i) lanes.push_back(managers.CreateChild("Lane" + std::to_string(i)).GetHandle());
         aiInitializer = &managers.AddComponent<AIInitializer>(engine::Handle<BoardManager>(),

@@ -13,10 +13,12 @@
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/InputUtils/InputProvider.h"
 #include "game/InputUtils/PlayerInputHandler.h"
+#include "game/Player/BallSkinHandler.h"
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerBallInHandProvider.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerSkinHandler.h"
 #include "game/Query/QueryService.h"
 
 #include "engine/camera/Camera.h"
@@ -73,18 +75,23 @@ public:
         ballPosition.GetTransform().SetLocalPosition(BALL_POSITION);
 
         hand = &playerObject.AddComponent<PlayerBallInHandProvider>();
+        skinHandler = &playerObject.AddComponent<PlayerSkinHandler>(
+            playerObject.GetHandle(), engine::Handle<CharacterDataContainer>(&characterData));
+        ballSkinHandler = &playerObject.AddComponent<BallSkinHandler>();
         controller = &playerObject.AddComponent<PlayerController>(
             engine::Handle<InputProvider>(&provider), engine::Handle<BallBackCollider>(backCollider),
             ballPosition.GetHandle(), engine::Handle<engine::Animator>(),
-            engine::Handle<PlayerBallInHandProvider>(hand), engine::Handle<CharacterDataContainer>(&characterData));
+            engine::Handle<PlayerBallInHandProvider>(hand));
         controller->SetScreenHeight(screenHeight);
         player = &playerObject.AddComponent<Player>(engine::Handle<PlayerController>(controller),
-                                                    engine::Handle<PlayerBallInHandProvider>(hand));
+                                                    engine::Handle<PlayerBallInHandProvider>(hand),
+                                                    engine::Handle<PlayerSkinHandler>(skinHandler));
 
         engine::GameObject& initializers = scene.CreateObject("Initializers");
         ballInitializer = &initializers.AddComponent<BallInitializer>(TestBallTemplate());
-        initializer = &initializers.AddComponent<PlayerInitializer>(
-            engine::Handle<Player>(player), engine::Handle<BallInitializer>(ballInitializer), nullptr);
+        initializer = &initializers.AddComponent<PlayerInitializer>(engine::Handle<Player>(player),
+                                                                    engine::Handle<BallInitializer>(ballInitializer),
+                                                                    engine::Handle<BallSkinHandler>(ballSkinHandler));
 
         engine::di::ScopeBuilder builder("Test");
         builder.RegisterInstance(engine.GetScheduler()).AsSelf();
@@ -163,6 +170,8 @@ public:
     engine::Animator* animator = nullptr;
     BallBackCollider* backCollider = nullptr;
     PlayerBallInHandProvider* hand = nullptr;
+    PlayerSkinHandler* skinHandler = nullptr;
+    BallSkinHandler* ballSkinHandler = nullptr;
     PlayerController* controller = nullptr;
     Player* player = nullptr;
     BallInitializer* ballInitializer = nullptr;

@@ -59,17 +59,12 @@ TEST_F(PlayerTest, HandModelIsReplacedAndPlacedAtTheHand) {
     EXPECT_EQ(hand->BallModel()->GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
-TEST_F(PlayerTest, EmptyHandTakesTheDefaultModelWhileNoSkinIsEquipped) {
-    const engine::Prefab fallback{"DefaultBall", [](engine::GameObject&) {}};
+TEST_F(PlayerTest, HandKeepsItsModelWhileNoBallSkinIsEquipped) {
     const engine::Prefab shown{"ShownBall", [](engine::GameObject&) {}};
-    hand->SetDefaultModel(&fallback);
-    hand->CreateBallModelFromCurrentSkin();
-    ASSERT_NE(hand->BallModel(), nullptr);
-    EXPECT_EQ(hand->BallModel()->Name(), "DefaultBall");
-
     hand->CreateBallModelInHand(shown, {});
     hand->CreateBallModelFromCurrentSkin();
-    EXPECT_EQ(hand->BallModel()->Name(), "ShownBall") << "a model in the hand stays";
+    ASSERT_NE(hand->BallModel(), nullptr);
+    EXPECT_EQ(hand->BallModel()->Name(), "ShownBall");
 }
 
 TEST_F(PlayerTest, EquipmentChangeShowsTheHandBallWithoutStrike) {

@@ -2,6 +2,7 @@
 #include "game/Event/InGame/CurrencyEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FreeTicketReward/DailyRewardService.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/IMonetizationService.h"
@@ -154,6 +155,7 @@ private:
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
+        inventory.Construct(saves, events, queries, catalogue, migration, scheduler);
         scenes.Register({"Boot", [this](engine::SceneContext& context) { BuildBoot(context); }});
         auto childScene = [this](const char* name, int frames, auto addProbe) {
             scenes.Register({name,
@@ -232,6 +234,7 @@ protected:
     GameFlow flow;
     engine::Settings migrationSettings;
     MigrationHandler migration;
+    InventoryItemsContainerSO catalogue;
     InventoryService inventory;
     HeldRemoteConfig remoteConfig{journal, "remote"};
     HeldMonetization monetization{journal, "ads"};
@@ -243,7 +246,6 @@ protected:
 };
 
 TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotificationRequest) {
-    inventory.Construct(migration, scheduler);
     migration.isMigrating = true;
     scenes.LoadScene("Boot");
     Frame();
@@ -253,8 +255,11 @@ TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotification
     EXPECT_TRUE(journal.empty()) << "the inventory waits for the migration";
 
     migration.isMigrating = false;
-    Frame();
+    const uint64_t gateOpenFrame = time.FrameCount() + 1;
+    FramesUntil([&] { return !journal.empty(); });
     EXPECT_EQ(journal, (Journal{"remote.begin"}));
+    EXPECT_TRUE(inventory.IsInitialized());
+    EXPECT_GE(time.FrameCount(), gateOpenFrame + 5) << "the inventory settles for 500 ms of game time first";
     Frame();
     Frame();
     remoteConfig.Complete();
@@ -273,7 +278,6 @@ TEST_F(Startup, StepsRunStrictlyOneAfterAnotherThenScenesLoadWithTheNotification
 }
 
 TEST_F(Startup, ProgressIsTheMeanOfTheThreeLoadsThenOneHidesTheScreenAndMainMenuComesFiveFramesLater) {
-    inventory.Construct(migration, scheduler);
     scenes.LoadScene("Boot");
     remoteConfig.Complete();
     monetization.Complete();
@@ -304,7 +308,7 @@ TEST_F(Startup, ProgressIsTheMeanOfTheThreeLoadsThenOneHidesTheScreenAndMainMenu
 // The daily grant comes before any game scene, so the wallet in the first scene must have loaded:
 // start-up waits for it as it waits for the inventory, both after the migration.
 TEST_F(Startup, TheDailyGrantReachesTheLoadedWallet) {
-    inventory.Construct(migration, scheduler);
+    inventory.Construct(saves, events, queries, catalogue, migration, scheduler);
     saves.WriteFile(WalletSaveData{.Currencies = {{"1", 40}}});
     saves.HoldLoads();
     migration.isMigrating = true;

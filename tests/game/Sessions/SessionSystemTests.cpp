@@ -218,6 +218,8 @@ TEST_F(SessionSystemTest, ThePlayTimeIsWrittenOnlyFromTheSessionStartOn) {
     EXPECT_EQ(saves.SaveCount<SessionData>(), 0);
     migration.isMigrating = false;
     Step();
+    SettleInventory();
+    Step();
     const int savesAtStart = saves.SaveCount<SessionData>();
     for (int second = 0; second < 59; ++second) Step(1.0);
     EXPECT_EQ(saves.SaveCount<SessionData>(), savesAtStart) << "the real time before the session does not count";
