@@ -1,6 +1,8 @@
 #include "game/Content/GameContent.h"
 
 #include "game/Content/JsonFile.h"
+#include "game/Content/ObstacleReader.h"
+#include "game/Content/SceneryReader.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Geometry/LaneGeometry.h"
 
@@ -163,6 +165,9 @@ GameContent GameContent::Load(const std::filesystem::path& assetsDirectory, cons
                 fmt::format("alternateBoard.price must not be negative, not {}", content.alternateBoardPrice));
     });
     content.forceReferences = ForceReferenceData::Load(assetsDirectory / FORCE_REFERENCES_FILE);
+    content.sceneries = ReadJsonFile(assetsDirectory / SCENERIES_FILE, ReadScenerySet);
+    content.obstacles = ReadJsonFile(assetsDirectory / OBSTACLES_FILE,
+                                     [&](const nlohmann::json& root) { return ReadObstacleSet(root, content.tuning); });
     return content;
 }
 
