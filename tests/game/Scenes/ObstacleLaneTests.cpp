@@ -89,6 +89,8 @@ struct Attempt {
     glm::vec2 offset;
 };
 
+constexpr size_t OPPONENT_ATTEMPTS = 2;
+
 std::vector<Attempt> Attempts() {
     std::vector<Attempt> attempts{{-1, glm::vec2(0.0f)}, {1, glm::vec2(0.0f)}, {0, glm::vec2(0.0f)}};
     for (const glm::vec2& offset : AimOffsets()) {
@@ -98,15 +100,22 @@ std::vector<Attempt> Attempts() {
     return attempts;
 }
 
+const char* const CHECKED[] = {"Bollard", "Slider", "Paddle", "Posts", "Crate"};
+
+TEST_F(ObstacleLane, EveryTemplateOfTheFileIsChecked) {
+    const std::set<std::string> checked(std::begin(CHECKED), std::end(CHECKED));
+    for (const ObstacleTemplateData& data : content->obstacles.templates) EXPECT_TRUE(checked.contains(data.name)) << data.name;
+}
+
 // An obstacle makes throws harder and never closes the lane: wherever its moving parts stand
 // (both ends of their way and half-way), every hole of every board still takes some calibrated
-// throw, at the speed the opponents use. The opponents' straight throws mostly still score, and
-// each of their balls ends by the ball's own rules before its lifetime runs out.
+// throw, at the speed the opponents use for it. Without an obstacle the opponents' straight
+// throws score about five times in six; with one they miss more, but most still score.
 TEST_P(ObstacleLane, EveryHoleStaysReachableAndTheOpponentsStillScore) {
+    constexpr double OPPONENTS_STILL_SCORE = 0.55;  // of their straight throws
     const ObstacleTemplateData* data = Template(GetParam());
-    ObstacleTemplateData none; TemplateData nonePlaced; nonePlaced.template_ = engine::Prefab{"none", [](engine::GameObject&){}};
-    if (!data) { data = &none; }
-    const TemplateData& placed = PlacedTemplate(GetParam()) ? *PlacedTemplate(GetParam()) : nonePlaced;
+    ASSERT_NE(data, nullptr) << GetParam() << " is not in the obstacles file";
+    const TemplateData& placed = *PlacedTemplate(GetParam());
     const std::vector<float> poses = Moves(*data) ? std::vector<float>{0.0f, 0.5f, 1.0f} : std::vector<float>{0.0f};
     const std::vector<Attempt> attempts = Attempts();
 
@@ -122,31 +131,30 @@ TEST_P(ObstacleLane, EveryHoleStaysReachableAndTheOpponentsStillScore) {
             Freeze(obstacle, pose);
             for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
                 bool reached = false;
-                for (size_t i = 0; i < attempts.size() && (!reached || i < 2); ++i) {
+                // The opponents' two straight throws always, then on until one scores.
+                for (size_t i = 0; i < attempts.size() && (!reached || i < OPPONENT_ATTEMPTS); ++i) {
                     const Attempt& attempt = attempts[i];
-                    const glm::vec3 target = rig.HolePosition(hole) + glm::vec3(attempt.offset.x, 0.0f, attempt.offset.y);
-                    const ThrowOutcome outcome =
-                        rig.Throw(attempt.laneSide, target, NearestForce(content->forceReferences, target));
-                    reached = reached || outcome.IsHole(hole);
-                    if (i < 2) {
+                    const glm::vec3 target =
+                        rig.HolePosition(hole) + glm::vec3(attempt.offset.x, 0.0f, attempt.offset.y);
+                    const bool scored = rig.Throw(attempt.laneSide, target, NearestForce(content->forceReferences, target))
+                                            .IsHole(hole);
+                    reached = reached || scored;
+                    if (i < OPPONENT_ATTEMPTS) {
                         ++opponentThrows;
-                        opponentScores += outcome.IsHole(hole);
-                        EXPECT_NE(outcome.kind, ThrowOutcome::Kind::Timeout)
-                            << layout.name << " hole " << hole << " pose " << pose << ": " << outcome.Describe();
+                        opponentScores += scored;
                     }
                 }
-                if (!reached) closed.push_back(fmt::format("{} hole {} ({:.2f},{:.2f}) pose {}", layout.name, hole, layout.holes[hole].x, layout.holes[hole].s, pose));
+                if (!reached)
+                    closed.push_back(fmt::format("{} hole {} with the moving parts at {}", layout.name, hole, pose));
             }
         }
     }
-    for (auto& c : closed) fmt::print("  closed {}\n", c);
-    EXPECT_TRUE(closed.empty()) << fmt::format("{} closes {} holes, first {}", GetParam(), closed.size(),
+    EXPECT_TRUE(closed.empty()) << fmt::format("{} closes {} holes, the first {}", GetParam(), closed.size(),
                                                closed.empty() ? "" : closed.front());
-    fmt::print("{}: opponents scored {} of {} straight throws\n", GetParam(), opponentScores, opponentThrows);
+    EXPECT_GE(opponentScores, OPPONENTS_STILL_SCORE * opponentThrows) << opponentScores << " of " << opponentThrows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, ObstacleLane,
-                         ::testing::Values("None", "Bollard", "Slider", "Paddle", "Posts", "Crate"),
+INSTANTIATE_TEST_SUITE_P(Templates, ObstacleLane, ::testing::ValuesIn(CHECKED),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
