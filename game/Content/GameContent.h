@@ -34,7 +34,7 @@ struct GameContent {
     BoardData alternateBoard;          // stands in the scene; bought with tickets
     int32_t alternateBoardPrice = 0;   // in tickets
     ForceReferenceData forceReferences;
-    ScenerySetData sceneries;  // one per world, in world order
+    ScenerySetData sceneries;   // one per world, in world order
     ObstacleSetData obstacles;  // what may stand on the lane, and when
 
     // Reads the files from assetsDirectory; each board gets its template from makeTemplate (left

@@ -21,16 +21,17 @@ struct ShapeName {
 };
 
 constexpr std::array<ShapeName, 7> SHAPES{{{"box", PrimitiveType::Box, true},
-                                          {"sphere", PrimitiveType::Sphere, true},
-                                          {"cylinder", PrimitiveType::Cylinder, true},
-                                          {"capsule", PrimitiveType::Capsule, true},
-                                          {"cone", PrimitiveType::Cone, false},
-                                          {"torus", PrimitiveType::Torus, false},
-                                          {"plane", PrimitiveType::Plane, false}}};
+                                           {"sphere", PrimitiveType::Sphere, true},
+                                           {"cylinder", PrimitiveType::Cylinder, true},
+                                           {"capsule", PrimitiveType::Capsule, true},
+                                           {"cone", PrimitiveType::Cone, false},
+                                           {"torus", PrimitiveType::Torus, false},
+                                           {"plane", PrimitiveType::Plane, false}}};
 
 float Positive(const nlohmann::json& object, const char* key, float fallback, const std::string& where) {
     const float value = object.value(key, fallback);
-    if (!(value > 0.0f)) throw std::invalid_argument(fmt::format("{}.{} must be greater than 0, not {}", where, key, value));
+    if (!(value > 0.0f))
+        throw std::invalid_argument(fmt::format("{}.{} must be greater than 0, not {}", where, key, value));
     return value;
 }
 
@@ -121,7 +122,8 @@ std::vector<ShapePiece> ReadShapePieces(const nlohmann::json& list, const std::s
         piece.colour = ReadColour(entry, "colour", piece.colour, at);
         piece.solid = entry.value("solid", solidShapesOnly);
         if (solidShapesOnly && piece.solid && !kind.collides)
-            throw std::invalid_argument(fmt::format("{}: a solid piece must be a box, sphere, cylinder or capsule", at));
+            throw std::invalid_argument(
+                fmt::format("{}: a solid piece must be a box, sphere, cylinder or capsule", at));
 
         int count = 1;
         glm::vec3 step(0.0f);

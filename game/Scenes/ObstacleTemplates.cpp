@@ -90,8 +90,7 @@ std::shared_ptr<ObstacleDataSO> MakeObstacleData(const ObstacleSetData& obstacle
     constexpr uint64_t PARTS_PER_SEED = 100;
     for (size_t i = 0; i < obstacles.templates.size(); ++i) {
         const ObstacleTemplateData& obstacle = obstacles.templates[i];
-        data->obstacleTemplates.push_back(
-            {MakeObstacleTemplate(obstacle, 1 + PARTS_PER_SEED * i), obstacle.placement});
+        data->obstacleTemplates.push_back({MakeObstacleTemplate(obstacle, 1 + PARTS_PER_SEED * i), obstacle.placement});
     }
     return data;
 }

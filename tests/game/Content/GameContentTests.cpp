@@ -113,12 +113,16 @@ TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
          "sceneries must be a list of at least one scenery"},
         {"negative scenery index", "sceneries.json", [](nlohmann::json& r) { r["currentEnvironmentIndex"] = -1; }, "",
          "currentEnvironmentIndex must not be negative, not -1"},
-        {"sky colour out of range", "sceneries.json", [](nlohmann::json& r) { r["sceneries"][0]["sky"] = {0.5, 1.5, 0}; },
+        {"sky colour out of range", "sceneries.json",
+         [](nlohmann::json& r) {
+             r["sceneries"][0]["sky"] = {0.5, 1.5, 0};
+         },
          "", "sceneries[0].sky must lie between 0 and 1"},
         {"unknown shape", "sceneries.json", [](nlohmann::json& r) { r["sceneries"][0]["pieces"][0]["shape"] = "star"; },
          "", "sceneries[0].pieces[0].shape star is not a shape"},
-        {"piece without size", "sceneries.json", [](nlohmann::json& r) { r["sceneries"][0]["pieces"][0]["radius"] = 0; },
-         "", "sceneries[0].pieces[0].radius must be greater than 0, not 0"},
+        {"piece without size", "sceneries.json",
+         [](nlohmann::json& r) { r["sceneries"][0]["pieces"][0]["radius"] = 0; }, "",
+         "sceneries[0].pieces[0].radius must be greater than 0, not 0"},
         {"no obstacles", "obstacles.json", [](nlohmann::json& r) { r.erase("templates"); }, "",
          "templates must be a list of at least one obstacle"},
         {"chance above 1", "obstacles.json", [](nlohmann::json& r) { r["spawnChance"] = 1.2; }, "",
@@ -129,11 +133,16 @@ TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
         {"solid cone", "obstacles.json",
          [](nlohmann::json& r) { r["templates"][0]["parts"][0]["pieces"][0]["shape"] = "cone"; }, "",
          "templates[0].parts[0].pieces[0]: a solid piece must be a box, sphere, cylinder or capsule"},
-        {"obstacle on the board", "obstacles.json", [](nlohmann::json& r) { r["templates"][0]["position"] = {0, 0, 6}; },
+        {"obstacle on the board", "obstacles.json",
+         [](nlohmann::json& r) {
+             r["templates"][0]["position"] = {0, 0, 6};
+         },
          "", "templates[0].parts[0] at x 0 z 6 is not on the lane"},
         {"moving off the lane", "obstacles.json",
-         [](nlohmann::json& r) { r["templates"][1]["parts"][0]["tween"]["end"] = {3, 0, 3}; }, "",
-         "templates[1].parts[0].tween.end at x 3 z 3 is not on the lane"},
+         [](nlohmann::json& r) {
+             r["templates"][1]["parts"][0]["tween"]["end"] = {3, 0, 3};
+         },
+         "", "templates[1].parts[0].tween.end at x 3 z 3 is not on the lane"},
         {"leg without time", "obstacles.json",
          [](nlohmann::json& r) { r["templates"][1]["parts"][0]["tween"]["duration"] = 0; }, "",
          "templates[1].parts[0].tween.duration must be greater than 0"},

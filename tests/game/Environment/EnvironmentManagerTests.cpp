@@ -25,9 +25,8 @@ std::shared_ptr<EnvironmentsSO> MakeSceneries(int count, int startIndex) {
     environments->currentEnvironmentIndex = startIndex;
     for (int i = 0; i < count; ++i) {
         EnvironmentData entry;
-        entry.templateData.template_ = {fmt::format("Scenery{}", i), [i](engine::GameObject& root) {
-                                            root.CreateChild(fmt::format("Look{}", i));
-                                        }};
+        entry.templateData.template_ = {fmt::format("Scenery{}", i),
+                                        [i](engine::GameObject& root) { root.CreateChild(fmt::format("Look{}", i)); }};
         entry.templateData.transformData.position = {0.0f, 0.0f, static_cast<float>(i)};
         entry.templateData.transformData.rotation = {0.0f, 90.0f, 0.0f};
         entry.templateData.transformData.scale = {2.0f, 2.0f, 2.0f};

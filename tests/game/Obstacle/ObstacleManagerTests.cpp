@@ -155,7 +155,8 @@ TEST_P(ObstacleChances, PlacesAndBreaksWithTheDrawnChances) {
     EXPECT_NEAR(static_cast<double>(placed) / BOARDS, row.spawnChance, TOLERANCE);
     if (placed > 0) {
         EXPECT_NEAR(static_cast<double>(breakable) / placed, row.breakableChance, TOLERANCE);
-        for (const auto& [name, count] : byTemplate) EXPECT_NEAR(static_cast<double>(count) / placed, 1.0 / 3, TOLERANCE) << name;
+        for (const auto& [name, count] : byTemplate)
+            EXPECT_NEAR(static_cast<double>(count) / placed, 1.0 / 3, TOLERANCE) << name;
     }
 }
 
@@ -176,8 +177,10 @@ TEST_F(ObstacleGame, ObstaclesKeepTheirTemplatesPlacementUnderTheParent) {
 TEST_F(ObstacleGame, AnEmptyTemplateListPlacesNothingAndSaysSo) {
     Launch(MakeObstacles(0, 1.0f, 1.0f, 5));
     EXPECT_EQ(EnterMainMenu(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ObstacleDataSO holds no obstacle templates: no obstacle can be placed"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No obstacle can be placed: the obstacle template list is empty"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "ObstacleDataSO holds no obstacle templates: no obstacle can be placed"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "No obstacle can be placed: the obstacle template list is empty"));
 }
 
 // A broken part's particles outlive it beside the obstacles and go with the next clear; a second
@@ -197,7 +200,8 @@ TEST_F(ObstacleGame, BrokenPartsLeaveTheirParticlesUntilTheNextClear) {
         int* count;
         void OnBreak(engine::GameObject&) { ++*count; }
     } counter{&breaks};
-    engine::Subscription heard = left.onBreak.Subscribe(engine::Delegate<void(engine::GameObject&)>::Bind<&Counter::OnBreak>(counter));
+    engine::Subscription heard = left.onBreak.Subscribe(
+        engine::Delegate<void(engine::GameObject&)>::Bind<&Counter::OnBreak>(counter));
 
     for (int hit = 0; hit < 4; ++hit) left.OnHit(ball);  // the fourth comes in the same step as the third
     EXPECT_EQ(breaks, 1);

@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>

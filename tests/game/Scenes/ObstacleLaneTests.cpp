@@ -13,8 +13,8 @@
 #include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <memory>
 #include <set>
@@ -104,7 +104,8 @@ const char* const CHECKED[] = {"Bollard", "Slider", "Paddle", "Posts", "Crate"};
 
 TEST_F(ObstacleLane, EveryTemplateOfTheFileIsChecked) {
     const std::set<std::string> checked(std::begin(CHECKED), std::end(CHECKED));
-    for (const ObstacleTemplateData& data : content->obstacles.templates) EXPECT_TRUE(checked.contains(data.name)) << data.name;
+    for (const ObstacleTemplateData& data : content->obstacles.templates)
+        EXPECT_TRUE(checked.contains(data.name)) << data.name;
 }
 
 // An obstacle makes throws harder and never closes the lane: wherever its moving parts stand
@@ -124,9 +125,8 @@ TEST_P(ObstacleLane, EveryHoleStaysReachableAndTheOpponentsStillScore) {
     std::vector<std::string> closed;
     for (const BoardData& layout : Layouts()) {
         ThrowRig rig(content->tuning, layout);
-        engine::GameObject& obstacle =
-            rig.Place(placed.template_, placed.transformData.position,
-                      engine::Transform::FromEulerDegrees(placed.transformData.rotation));
+        engine::GameObject& obstacle = rig.Place(placed.template_, placed.transformData.position,
+                                                 engine::Transform::FromEulerDegrees(placed.transformData.rotation));
         for (float pose : poses) {
             Freeze(obstacle, pose);
             for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
@@ -134,9 +134,10 @@ TEST_P(ObstacleLane, EveryHoleStaysReachableAndTheOpponentsStillScore) {
                 // The opponents' two straight throws always, then on until one scores.
                 for (size_t i = 0; i < attempts.size() && (!reached || i < OPPONENT_ATTEMPTS); ++i) {
                     const Attempt& attempt = attempts[i];
-                    const glm::vec3 target =
-                        rig.HolePosition(hole) + glm::vec3(attempt.offset.x, 0.0f, attempt.offset.y);
-                    const bool scored = rig.Throw(attempt.laneSide, target, NearestForce(content->forceReferences, target))
+                    const glm::vec3 target = rig.HolePosition(hole) +
+                                             glm::vec3(attempt.offset.x, 0.0f, attempt.offset.y);
+                    const bool scored = rig.Throw(attempt.laneSide, target,
+                                                  NearestForce(content->forceReferences, target))
                                             .IsHole(hole);
                     reached = reached || scored;
                     if (i < OPPONENT_ATTEMPTS) {
