@@ -29,8 +29,8 @@ TEST(SceneryTemplates, EachBringsItsSkyAndSunAndNothingThatCollides) {
     tw.world.ActivateScene(scene, nullptr);
     for (size_t i = 0; i < environments->data.size(); ++i) {
         const SceneryData& data = content.sceneries.sceneries[i];
-        engine::GameObject& scenery =
-            scene.Instantiate(environments->data[i].templateData.template_, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        engine::GameObject& scenery = scene.Instantiate(environments->data[i].templateData.template_, glm::vec3(0.0f),
+                                                        glm::quat(1, 0, 0, 0));
         const std::vector<engine::Sky*> skies = scenery.GetComponentsInChildren<engine::Sky>();
         ASSERT_EQ(skies.size(), 1u) << data.name;
         EXPECT_EQ(skies[0]->Color(), data.skyColour) << data.name;
