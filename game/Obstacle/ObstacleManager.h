@@ -44,7 +44,6 @@ public:
 
     // The obstacles placed since the last clear: none or one (null once destroyed).
     const std::vector<engine::Handle<engine::GameObject>>& ActiveObstacles() const { return activeObstacles; }
-    const ObstacleDataSO& ObstacleData() const { return *obstacleData; }
 
 private:
     void OnLevelEnd();

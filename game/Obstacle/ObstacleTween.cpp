@@ -19,7 +19,6 @@ void ObstacleTween::StartLeg(bool towardEnd) {
         engine::Log::Error("ObstacleTween on " + GetGameObject().Name() + " finds no TweenRunner: it stands still");
         return;
     }
-    _towardEnd = towardEnd;
     const glm::vec3& target = towardEnd ? _settings.endPoint : _settings.startPoint;
     switch (_settings.tweenType) {
         case TweenType::Move:

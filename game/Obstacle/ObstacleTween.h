@@ -17,9 +17,6 @@ public:
     explicit ObstacleTween(const ObstacleTweenData& settings = {});
 
     const ObstacleTweenData& Settings() const { return _settings; }
-    // The leg running now (or waiting out its delay); toward the end point or back.
-    bool IsRunning() const { return _leg.IsActive(); }
-    bool IsTowardEnd() const { return _towardEnd; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -28,8 +25,7 @@ private:
     void StartLeg(bool towardEnd);
 
     ObstacleTweenData _settings;
-    engine::TweenHandle _leg;
-    bool _towardEnd = true;
+    engine::TweenHandle _leg;  // the leg running now, or waiting out its delay
 };
 
 }  // namespace game
