@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Sky.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -104,7 +105,8 @@ void SceneRenderer::Render(World& world, const LogicalScreen& screen, glm::ivec2
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
-    const glm::vec4 background = camera->BackgroundColor();
+    const std::vector<Sky*> skies = ActiveComponents<Sky>(world);
+    const glm::vec4 background = skies.empty() ? camera->BackgroundColor() : skies.front()->Color();
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

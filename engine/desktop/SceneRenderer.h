@@ -30,8 +30,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the letterbox viewport to the camera's background and draws; with no main camera
-    // the viewport stays black.
+    // Clears the letterbox viewport to the first active Sky's colour (the camera's background
+    // without one) and draws; with no main camera the viewport stays black.
     void Render(World& world, const LogicalScreen& screen, glm::ivec2 framebufferSize);
 
 private:

@@ -1,6 +1,8 @@
 #include "game/Content/GameContent.h"
 
 #include "game/Content/JsonFile.h"
+#include "game/Content/ObstacleReader.h"
+#include "game/Content/SceneryReader.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Geometry/LaneGeometry.h"
 
@@ -164,6 +166,9 @@ GameContent GameContent::Load(const std::filesystem::path& assetsDirectory, cons
     });
     content.forceReferences = ForceReferenceData::Load(assetsDirectory / FORCE_REFERENCES_FILE);
     content.tickets = std::make_shared<CurrencyDataSO>(CurrencyDataSO{"1", "Ticket", TICKETS_FOR_A_NEW_PLAYER});
+    content.sceneries = ReadJsonFile(assetsDirectory / SCENERIES_FILE, ReadScenerySet);
+    content.obstacles = ReadJsonFile(assetsDirectory / OBSTACLES_FILE,
+                                     [&](const nlohmann::json& root) { return ReadObstacleSet(root, content.tuning); });
     return content;
 }
 

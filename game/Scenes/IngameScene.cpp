@@ -9,6 +9,7 @@
 #include "game/Board/ForceReferenceManager.h"
 #include "game/Board/NewWorldBroadcaster.h"
 #include "game/Content/GameContent.h"
+#include "game/Environment/EnvironmentManager.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/FSM/GameFlow.h"
 #include "game/Geometry/LaneGeometry.h"
@@ -21,6 +22,7 @@
 #include "game/Managers/LevelEndCompetitorWinManager.h"
 #include "game/Matchmaking/SearchScreen.h"
 #include "game/Player/BallSkinHandler.h"
+#include "game/Obstacle/ObstacleManager.h"
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerBallInHandProvider.h"
@@ -31,7 +33,9 @@
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/CharacterTemplates.h"
+#include "game/Scenes/EnvironmentTemplates.h"
 #include "game/Scenes/LaneContent.h"
+#include "game/Scenes/ObstacleTemplates.h"
 #include "game/Score/ScoreManager.h"
 #include "game/Theme/Theme.h"
 
@@ -71,15 +75,12 @@ engine::Handle<T> HandleOf(T& target) {
     return engine::Handle<T>(&target);
 }
 
+// The scenery of each world brings its sky and its sun.
 void BuildView(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("MainCamera");
     camera.AddComponent<engine::Camera>().SetBackgroundColor(colors::SKY);
     camera.GetTransform().SetPosition(CAMERA_POSITION);
     camera.GetTransform().LookAt(CAMERA_TARGET);
-
-    engine::GameObject& light = scene.CreateObject("Sun");
-    light.AddComponent<engine::Light>();
-    light.GetTransform().SetEulerAngles({50.0f, 30.0f, 0.0f});
 }
 
 ForceReferenceManager& BuildForceReferences(engine::GameObject& parent, const ForceReferenceData& data) {
@@ -152,8 +153,11 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     auto& holder = managers.AddComponent<IngameContentHolder>();
     holder.playerBallSkin = MakeDefaultBallSkin(tuning);
 
+    // Outside the in-game area: the world stays around the search screen and the shop.
+    engine::GameObject& environmentParent = scene.CreateObject("EnvironmentParent");
     engine::GameObject& inGameArea = scene.CreateObject("InGameArea");
     BallBackCollider& backCollider = BuildLaneContent(inGameArea, tuning);
+    engine::GameObject& obstacleParent = inGameArea.CreateChild("ObstacleParent");
     engine::GameObject& boardParent = inGameArea.CreateChild("BoardParent");
     // Outside the normal board's parent: switching the alternate board in never hides a bonus board.
     engine::GameObject& bonusBoardParent = inGameArea.CreateChild("BonusBoardParent");
@@ -198,6 +202,9 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     alternate.costData = {content.tickets.get(), content.alternateBoardPrice};
     managers.AddComponent<AlternativeBoardManager>(std::move(alternate));
     managers.AddComponent<NewWorldBroadcaster>();
+    // Live assets of this launch: their counters start from the files' values.
+    managers.AddComponent<EnvironmentManager>(MakeEnvironments(content.sceneries), HandleOf(environmentParent));
+    managers.AddComponent<ObstacleManager>(MakeObstacleData(content.obstacles), HandleOf(obstacleParent));
 
     result.ballInitializer = &managers.AddComponent<BallInitializer>(MakeBallTemplate(tuning));
     result.playerInitializer = &managers.AddComponent<PlayerInitializer>(

@@ -21,10 +21,12 @@ struct IngameSceneComponents : GameScope::SceneComponents {
     Player* player = nullptr;
 };
 
-// Builds "IngameScene" into a scene that is not live yet: camera and light, the lane, the board
-// parents with the alternate board and its showroom, the player, the opponents' lanes and
-// labels, the force references, the match's managers and the search screen. Of the content the
-// scene keeps only the board list, which it shares.
+// Builds "IngameScene" into a scene that is not live yet: the camera, the scenery's parent, the
+// lane with the obstacles' parent, the board parents with the alternate board and its showroom,
+// the player, the opponents' lanes and labels, the force references, the match's managers (the
+// scenery's and the obstacles' among them) and the search screen. Of the content the scene keeps
+// the board list, which it shares, and its own copies of the scenery and obstacle assets, whose
+// counters start from the files' values with every scene built.
 IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& content);
 
 }  // namespace game

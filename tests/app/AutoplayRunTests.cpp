@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,76 @@ TEST_F(AutoplayRun, ManyLevelsKeepTheIndexTheWorldsAndTheTotalsTrue) {
     const auto record = game::SaveSerializer::FromJsonText<game::LevelProgressionData>(text.str());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->currentRawBoardIndex, wins);
+}
+
+// What the log says stood at each level: the obstacle placed at the main menu before it (empty:
+// none) and the scenery put up there, if a new one was.
+struct LevelDressing {
+    std::string obstacle;
+    bool breakable = false;
+    int scenery = -1;
+};
+
+std::vector<LevelDressing> ParseLoggedDressing(const std::filesystem::path& log) {
+    static const std::regex OBSTACLE(R"(\] Obstacle (\S+) placed(, breakable)?$)");
+    static const std::regex SCENERY(R"(\] Scenery Environment_(\d+) put up$)");
+    std::vector<LevelDressing> levels;
+    LevelDressing next;
+    std::ifstream stream(log);
+    for (std::string text; std::getline(stream, text);) {
+        std::smatch match;
+        if (std::regex_search(text, match, OBSTACLE)) {
+            next.obstacle = match[1];
+            next.breakable = match[2].matched;
+        } else if (std::regex_search(text, match, SCENERY)) {
+            next.scenery = std::stoi(match[1]);
+        } else if (text.find("Game state: ") != std::string::npos && text.find("-> Gameplay") != std::string::npos) {
+            levels.push_back(next);
+            next = {};
+        }
+    }
+    return levels;
+}
+
+// Over many levels the lane meets obstacles, breakable or not, only from the fourth won board of
+// the run on and never on a bonus board; each new world puts up the next scenery at the next main
+// menu, from the first one at launch, going round the list.
+TEST_F(AutoplayRun, ObstaclesFromTheFourthWinAndANewSceneryForEveryWorld) {
+    constexpr int SCENERIES = 4;  // in the shipped sceneries file
+    const std::string output = RunProgram(
+        fmt::format("'{}' --headless --autoplay --levels {} --seed 8 --data-dir '{}' 2>/dev/null", BALLGAME_BINARY,
+                    LEVELS, _dataDirectory.string()));
+    const std::vector<LevelLine> levels = ParseLines(output);
+    const std::vector<LevelDressing> dressing = ParseLoggedDressing(_dataDirectory / "ballgame.log");
+    ASSERT_EQ(levels.size(), static_cast<size_t>(LEVELS)) << output;
+    ASSERT_EQ(dressing.size(), levels.size());
+
+    int wins = 0;
+    int obstacles = 0;
+    int breakable = 0;
+    int expectedScenery = 0;
+    std::set<int> sceneries;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(fmt::format("level {}", levels[i].level));
+        const LevelDressing& level = dressing[i];
+        if (wins < 3 || levels[i].bonus) {
+            EXPECT_EQ(level.obstacle, "");
+        }
+        obstacles += !level.obstacle.empty();
+        breakable += level.breakable;
+        if (i == 0 || levels[i].bonus) {
+            EXPECT_EQ(level.scenery, expectedScenery);
+            sceneries.insert(level.scenery);
+            expectedScenery = (expectedScenery + 1) % SCENERIES;
+        } else {
+            EXPECT_EQ(level.scenery, -1) << "the scenery stays within a world";
+        }
+        wins += levels[i].win;
+    }
+    EXPECT_GE(obstacles, LEVELS / 3);
+    EXPECT_GT(breakable, 0);
+    EXPECT_LT(breakable, obstacles);
+    EXPECT_EQ(sceneries.size(), static_cast<size_t>(SCENERIES)) << "the run goes round every scenery";
 }
 
 }  // namespace

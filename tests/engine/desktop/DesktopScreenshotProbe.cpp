@@ -4,6 +4,7 @@
 #include "engine/desktop/WindowLoop.h"
 #include "engine/input/LogicalScreen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sky.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -136,6 +137,22 @@ TEST_F(DesktopScreenshot, ShowsTheMeshesAndTheTextOnThePanel) {
     EXPECT_GT(bright, 0.05f) << "the text";
     EXPECT_LT(bright, 0.7f) << "the text";
     EXPECT_GT(ShareAround(picture, PANEL_CENTRE + glm::vec2(-PANEL_SIZE.x / 2 + 30, 0), 8, Dark), 0.9f) << "the panel";
+}
+
+// While a Sky stands, the view behind the meshes is its colour, not the camera's background.
+TEST_F(DesktopScreenshot, ASkyReplacesTheCamerasBackground) {
+    engine.GetWorld().SceneAt(0).CreateObject("Sky").AddComponent<Sky>(glm::vec4(0.85f, 0.1f, 0.1f, 1.0f));
+    std::filesystem::remove(SCREENSHOT);
+    WindowLoopOptions options;
+    options.frames = 3;
+    options.screenshotPath = SCREENSHOT;
+    ASSERT_TRUE(RunWindowLoop(engine, options)) << "no usable display or OpenGL 3.3 (see the log above)";
+
+    const Picture picture = Load(SCREENSHOT);
+    ASSERT_GT(picture.width, 0) << "the screenshot could not be read back";
+    const glm::vec3 sphere = camera->WorldToScreenPoint(SPHERE_POSITION);
+    EXPECT_GT(ShareAround(picture, {100.0f, 1800.0f}, 6, RedDominant), 0.9f) << "the sky";
+    EXPECT_GT(ShareAround(picture, glm::vec2(sphere), 6, GreenDominant), 0.9f) << "the sphere in front of it";
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace game::test {
 namespace {
@@ -35,6 +37,27 @@ TEST(GameContent, ShippedFilesGiveEveryBoardItsTemplateAtTheLaneEnd) {
             EXPECT_EQ(board.templateData.transformData.position, LaneGeometry::BoardPosition(content.tuning));
         }
     }
+
+    // Four or more worlds with their own look, obstacles of every kind the lane knows.
+    EXPECT_GE(content.sceneries.sceneries.size(), 4u);
+    std::set<std::tuple<float, float, float>> skies;
+    for (const SceneryData& scenery : content.sceneries.sceneries) {
+        skies.insert({scenery.skyColour.r, scenery.skyColour.g, scenery.skyColour.b});
+        EXPECT_FALSE(scenery.pieces.empty()) << scenery.name;
+    }
+    EXPECT_EQ(skies.size(), content.sceneries.sceneries.size());
+    bool still = false, sliding = false, turning = false, severalParts = false, oneHit = false, threeHits = false;
+    for (const ObstacleTemplateData& obstacle : content.obstacles.templates) {
+        severalParts = severalParts || obstacle.parts.size() > 1;
+        for (const ObstaclePartData& part : obstacle.parts) {
+            still = still || !part.tween;
+            sliding = sliding || (part.tween && part.tween->tweenType == TweenType::Move);
+            turning = turning || (part.tween && part.tween->tweenType == TweenType::Rotate);
+            oneHit = oneHit || part.hitPoints == 1;
+            threeHits = threeHits || part.hitPoints == 3;
+        }
+    }
+    EXPECT_TRUE(still && sliding && turning && severalParts && oneHit && threeHits);
 
     // Tools that only read the data leave the templates empty.
     EXPECT_FALSE(GameContent::Load(AssetsDirectory()).boards->boards.front().templateData.template_);
@@ -86,6 +109,46 @@ TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
          "alternateBoard.price must not be negative, not -5"},
         {"force references without points", "force_references.json", [](nlohmann::json& r) { r.erase("points"); }, "",
          "[json.exception.out_of_range.403] key 'points' not found"},
+        {"no sceneries", "sceneries.json", [](nlohmann::json& r) { r["sceneries"] = nlohmann::json::array(); }, "",
+         "sceneries must be a list of at least one scenery"},
+        {"negative scenery index", "sceneries.json", [](nlohmann::json& r) { r["currentEnvironmentIndex"] = -1; }, "",
+         "currentEnvironmentIndex must not be negative, not -1"},
+        {"sky colour out of range", "sceneries.json",
+         [](nlohmann::json& r) {
+             r["sceneries"][0]["sky"] = {0.5, 1.5, 0};
+         },
+         "", "sceneries[0].sky must lie between 0 and 1"},
+        {"unknown shape", "sceneries.json", [](nlohmann::json& r) { r["sceneries"][0]["pieces"][0]["shape"] = "star"; },
+         "", "sceneries[0].pieces[0].shape star is not a shape"},
+        {"piece without size", "sceneries.json",
+         [](nlohmann::json& r) { r["sceneries"][0]["pieces"][0]["radius"] = 0; }, "",
+         "sceneries[0].pieces[0].radius must be greater than 0, not 0"},
+        {"no obstacles", "obstacles.json", [](nlohmann::json& r) { r.erase("templates"); }, "",
+         "templates must be a list of at least one obstacle"},
+        {"chance above 1", "obstacles.json", [](nlohmann::json& r) { r["spawnChance"] = 1.2; }, "",
+         "spawnChance must lie between 0 and 1, not 1.2"},
+        {"part without hit points", "obstacles.json",
+         [](nlohmann::json& r) { r["templates"][0]["parts"][0]["hitPoints"] = 0; }, "",
+         "templates[0].parts[0].hitPoints must be at least 1"},
+        {"solid cone", "obstacles.json",
+         [](nlohmann::json& r) { r["templates"][0]["parts"][0]["pieces"][0]["shape"] = "cone"; }, "",
+         "templates[0].parts[0].pieces[0]: a solid piece must be a box, sphere, cylinder or capsule"},
+        {"obstacle on the board", "obstacles.json",
+         [](nlohmann::json& r) {
+             r["templates"][0]["position"] = {0, 0, 6};
+         },
+         "", "templates[0].parts[0] at x 0 z 6 is not on the lane"},
+        {"moving off the lane", "obstacles.json",
+         [](nlohmann::json& r) {
+             r["templates"][1]["parts"][0]["tween"]["end"] = {3, 0, 3};
+         },
+         "", "templates[1].parts[0].tween.end at x 3 z 3 is not on the lane"},
+        {"leg without time", "obstacles.json",
+         [](nlohmann::json& r) { r["templates"][1]["parts"][0]["tween"]["duration"] = 0; }, "",
+         "templates[1].parts[0].tween.duration must be greater than 0"},
+        {"unknown ease", "obstacles.json",
+         [](nlohmann::json& r) { r["templates"][1]["parts"][0]["tween"]["ease"] = "Wobble"; }, "",
+         "templates[1].parts[0].tween.ease Wobble is not an ease"},
     };
     for (const BrokenFile& c : cases) {
         engine::testing::TempDirectory assets;

@@ -1,9 +1,10 @@
 // Finds, for each reference point over the board's hole region and each opponent lane, the throw
 // speed whose highest point lands there, and writes them to force_references.json.
 //   ballgame_force_calibration [--assets <dir>] [--write <file>] [--grid <metres>] [--overshoot <metres>]
-//   ballgame_force_calibration [--assets <dir>] --check [--diagonal]
+//   ballgame_force_calibration [--assets <dir>] --check [--diagonal] [--obstacle <name>]
 //       every opponent throw at every hole of every board that has opponents; with --diagonal
-//       only the offsets the opponents draw (the same r on x and z), else the corners too
+//       only the offsets the opponents draw (the same r on x and z), else the corners too; with
+//       --obstacle that obstacle of the obstacles file stands on the lane, moving as in the game
 //   ballgame_force_calibration [--assets <dir>] --diagnose <board> <hole> <lane side> [speed]
 //   ballgame_force_calibration [--assets <dir>] --sweep [<board>] [-v]
 //       the player's swipes of every length (100 to 700 px in 10 px steps), straight and at five
@@ -20,6 +21,8 @@
 
 #include "game/Content/GameContent.h"
 #include "game/Data/BoardsSO.h"
+#include "game/Obstacle/ObstacleDataSO.h"
+#include "game/Scenes/ObstacleTemplates.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +38,14 @@ namespace {
 
 using namespace game;
 
-int Check(const GameContent& content, bool diagonal) {
+// The placed template of the obstacle of that name, or null.
+const TemplateData* FindObstacle(const ObstacleDataSO& obstacles, const std::string& name) {
+    for (const TemplateData& placed : obstacles.obstacleTemplates)
+        if (placed.template_.name == name) return &placed;
+    return nullptr;
+}
+
+int Check(const GameContent& content, bool diagonal, const TemplateData* obstacle) {
     const IngameTuning& tuning = content.tuning;
     const ForceReferenceData& data = content.forceReferences;
     std::vector<BoardData> layouts = content.boards->boards;
@@ -45,6 +55,9 @@ int Check(const GameContent& content, bool diagonal) {
     int scored = 0, acceptable = 0, total = 0;
     for (const BoardData& layout : layouts) {
         test::ThrowRig rig(tuning, layout);
+        if (obstacle)
+            rig.Place(obstacle->template_, obstacle->transformData.position,
+                      engine::Transform::FromEulerDegrees(obstacle->transformData.rotation));
         for (int hole = 0; hole < static_cast<int>(layout.holes.size()); ++hole) {
             const std::vector<test::AimThrow> throws = test::CheckAim(rig, data, layout, offsets, {hole});
             for (const test::AimThrow& aim : throws) {
@@ -145,7 +158,18 @@ int main(int argc, char** argv) {
     const GameContent content = GameContent::Load(assets);
     const IngameTuning& tuning = content.tuning;
 
-    if (has("--check")) return Check(content, has("--diagonal") != 0);
+    if (has("--check")) {
+        const std::shared_ptr<ObstacleDataSO> obstacles = MakeObstacleData(content.obstacles);
+        const TemplateData* obstacle = nullptr;
+        if (const int at = has("--obstacle"); at != 0 && at + 1 < argc) {
+            obstacle = FindObstacle(*obstacles, argv[at + 1]);
+            if (!obstacle) {
+                fmt::print(stderr, "No obstacle {} in the obstacles file\n", argv[at + 1]);
+                return 2;
+            }
+        }
+        return Check(content, has("--diagonal") != 0, obstacle);
+    }
     if (const int at = has("--diagnose"); at != 0 && at + 3 < argc) {
         // The aimed throw with speeds around the calibrated one, or traced at the given speed.
         const ForceReferenceData& data = content.forceReferences;

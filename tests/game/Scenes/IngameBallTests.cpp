@@ -11,9 +11,12 @@
 #include "game/Content/GameContent.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Geometry/LaneGeometry.h"
+#include "game/Obstacle/Obstacle.h"
+#include "game/Obstacle/ObstacleDataSO.h"
 #include "game/Scenes/BallTemplates.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/LaneContent.h"
+#include "game/Scenes/ObstacleTemplates.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -119,6 +122,42 @@ TEST_F(IngameBall, ShortestSwipeScoresNothingAndTheLongestStaysOnTheBoard) {
     EXPECT_EQ(Throw(0, HolePosition(0), SwipeSpeed(SweepRules::FIRST)), 0);  // stops or rolls back
     // The farthest hole of its line, not over the top.
     EXPECT_EQ(Throw(0, HolePosition(4), SwipeSpeed(SweepRules::LAST)), HoleValue(4));
+}
+
+// Counts the balls' contacts with its object.
+class ContactProbe final : public engine::Component {
+public:
+    int contacts = 0;
+    void OnCollisionEnter(const engine::Collision& collision) override {
+        if (collision.other && collision.other->GetComponent<Ball>()) ++contacts;
+    }
+};
+
+// Real balls rolled into the shipped bollard, breakable, on the player's line: each contact is
+// one hit, and the third breaks it, leaving its particles flying.
+TEST_F(IngameBall, ABreakablePartWithThreeHitPointsBreaksAtTheThirdContact) {
+    const std::shared_ptr<ObstacleDataSO> obstacles = MakeObstacleData(content.obstacles);
+    const TemplateData& bollard = obstacles->obstacleTemplates.front();
+    ASSERT_EQ(bollard.template_.name, "Bollard");
+    engine::GameObject& placed = scene->Instantiate(bollard.template_, {0.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0),
+                                                    nullptr, &scope->GetResolver());
+    Obstacle& part = *placed.GetComponentInChildren<Obstacle>();
+    ASSERT_EQ(part.HitPoints(), 3);
+    part.SetBreakable(true);
+    const engine::Handle<engine::GameObject> partObject(&part.GetGameObject());
+    const engine::Handle<engine::GameObject> particles(partObject->FindChild("BreakParticles"));
+    auto& probe = partObject->AddComponent<ContactProbe>();
+
+    for (int ball = 0; ball < 6 && partObject.IsAlive(); ++ball) {
+        Throw(0, {0.0f, 0.0f, 8.0f}, 6.0f);
+        if (partObject.IsAlive()) {
+            EXPECT_EQ(part.HitPoints(), 3 - probe.contacts);
+            EXPECT_LT(probe.contacts, 3);
+        }
+    }
+    EXPECT_FALSE(partObject.IsAlive());
+    ASSERT_TRUE(particles.IsAlive());
+    EXPECT_EQ(particles->Parent(), nullptr) << "detached, so that it outlives the part";
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ ThrowRig::ThrowRig(const IngameTuning& tuning, const BoardData& layout) : _tunin
     _scene = &_world.CreateScene("Rig");
     _world.ActivateScene(*_scene, nullptr);
     _physics = &_world.AddSystem(std::make_unique<engine::PhysicsWorld>(_world));
+    _tweens = &_world.AddSystem(std::make_unique<engine::TweenRunner>());
     auto probes = std::make_unique<Probes>();
     _probes = probes.get();
 
@@ -93,7 +94,20 @@ void ThrowRig::Frame() {
     _physics->Step(_time.DeltaTime());
     _world.UpdateComponents();
     _scheduler.Tick();
+    _tweens->Tick(_time.DeltaTime());
     _world.FlushDestroyed();
+}
+
+engine::GameObject& ThrowRig::Place(const engine::Prefab& prefab, const glm::vec3& position,
+                                    const glm::quat& rotation) {
+    engine::GameObject& object = _scene->Instantiate(prefab, position, rotation);
+    Frame();
+    return object;
+}
+
+void ThrowRig::Remove(engine::GameObject& object) {
+    _world.Destroy(object);
+    Frame();
 }
 
 ThrowOutcome ThrowRig::Throw(int laneSide, const glm::vec3& target, float speed, bool stopAtApex) {

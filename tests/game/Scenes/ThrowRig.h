@@ -5,10 +5,12 @@
 #include "game/Geometry/LaneGeometry.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <glm/vec3.hpp>
 
@@ -47,6 +49,11 @@ public:
     // Called after every frame of a throw with the ball's position and velocity (diagnostics).
     std::function<void(const glm::vec3&, const glm::vec3&)> onFrame;
 
+    // A copy of a template (an obstacle) standing in the rig until it is removed; its tweens run
+    // with the rig's frames.
+    engine::GameObject& Place(const engine::Prefab& prefab, const glm::vec3& position, const glm::quat& rotation);
+    void Remove(engine::GameObject& object);
+
     glm::vec3 BoardOrigin() const { return {0.0f, 0.0f, _tuning.lane.length}; }
     glm::vec3 HolePosition(int hole) const;
     const BoardObjects& Board() const { return _board; }
@@ -61,6 +68,7 @@ private:
     engine::World _world{_time, _scheduler};
     engine::Scene* _scene = nullptr;
     engine::PhysicsWorld* _physics = nullptr;
+    engine::TweenRunner* _tweens = nullptr;
     BoardObjects _board;
     LaneObjects _lane;
     struct Probes;
