@@ -42,6 +42,9 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options)
     _engineScope = builder.Build();
     _dataAssets.Add(_content.boards);
     _dataAssets.Add(game::MakeInventoryItems(_content.tuning));
+    _dataAssets.Add(_content.league.tables);
+    _dataAssets.Add(_content.league.leagues);
+    _dataAssets.Add(_content.league.flags);
     game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 

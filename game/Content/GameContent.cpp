@@ -1,6 +1,7 @@
 #include "game/Content/GameContent.h"
 
 #include "game/Content/JsonFile.h"
+#include "game/Content/LeagueContentLoader.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Geometry/LaneGeometry.h"
 
@@ -161,6 +162,7 @@ GameContent GameContent::Load(const std::filesystem::path& assetsDirectory, cons
                 fmt::format("alternateBoard.price must not be negative, not {}", content.alternateBoardPrice));
     });
     content.forceReferences = ForceReferenceData::Load(assetsDirectory / FORCE_REFERENCES_FILE);
+    content.league = LoadLeagueContent(assetsDirectory);
     return content;
 }
 

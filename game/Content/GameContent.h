@@ -3,6 +3,7 @@
 #include "game/Content/ForceReferenceData.h"
 #include "game/Data/BoardData.h"
 #include "game/Geometry/IngameTuning.h"
+#include "game/LeagueSystem/LeagueContent.h"
 
 #include "engine/scene/Prefab.h"
 
@@ -30,12 +31,14 @@ struct GameContent {
     BoardData alternateBoard;          // stands in the scene; bought with tickets
     int32_t alternateBoardPrice = 0;   // in tickets
     ForceReferenceData forceReferences;
+    LeagueContent league;  // the leagues, the opponent-name pool and the flag pictures
 
     // Reads the files from assetsDirectory; each board gets its template from makeTemplate (left
     // empty without one: tools that only read the data). Throws ContentError, naming the file and
     // what is wrong, when a file is missing, is not valid JSON or holds an invalid value: a size
     // that is not positive, a board list or a board without entries, a hole off the slope or over
-    // another hole, a collectible off the board, a negative price.
+    // another hole, a collectible off the board, a negative price; the league files as
+    // LoadLeagueContent checks them.
     static GameContent Load(const std::filesystem::path& assetsDirectory, const BoardTemplateMaker& makeTemplate = {});
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/Analytics/FpsTracker.h"
 #include "game/Analytics/UserPropertiesManager.h"
+#include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
@@ -28,7 +29,8 @@ namespace {
 
 using engine::ui::Layout;
 
-void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets) {
+void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineScope, const DataAssetList& dataAssets,
+                     const GameContent& content) {
     engine::Scene& scene = context.scene;
 
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "LoadingCanvas", 100);
@@ -42,9 +44,10 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);
     scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
     engine::GameObject& league = scene.CreateObject("LeagueSystem");
-    league.AddComponent<RankSystem>();
-    league.AddComponent<RankDataManager>();
-    league.AddComponent<RankDataLeagueTypeMapper>();
+    auto& rankData = league.AddComponent<RankDataManager>();
+    auto& leagueTypes = league.AddComponent<RankDataLeagueTypeMapper>(content.league.leagueTypeMap);
+    league.AddComponent<RankSystem>(engine::Handle<RankDataManager>(&rankData),
+                                    engine::Handle<RankDataLeagueTypeMapper>(&leagueTypes));
     engine::GameObject& liveServices = scene.CreateObject("LiveServices");
     liveServices.AddComponent<UserPropertiesManager>();
     liveServices.AddComponent<FpsTracker>();
@@ -85,8 +88,8 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
                         const DataAssetList& dataAssets, const GameContent& content) {
-    sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets](engine::SceneContext& context) {
-                               BuildFirstScene(context, engineScope, dataAssets);
+    sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets, &content](engine::SceneContext& context) {
+                               BuildFirstScene(context, engineScope, dataAssets, content);
                            }});
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
     sceneManager.Register(

@@ -25,6 +25,7 @@
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -92,6 +93,7 @@ public:
         builder.RegisterInstance(flow).AsSelf();
         builder.RegisterInstance(referee).As<IScoreManager>();
         builder.RegisterInstance(random).AsSelf();
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(inventory).AsSelf();
         builder.RegisterInstance(saves).As<ISaveSystem>();
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
@@ -268,6 +270,7 @@ public:
     GameFlow flow;
     FakeScoreManager referee;
     engine::Random random{20240501};
+    LeagueTestAssets leagueAssets;
     InventoryItemsContainerSO inventory;
     testing::FakeSaveSystem saves;
     bool isBonusBoard = false;  // the answer to BonusBoardStatusRequest

@@ -21,6 +21,7 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,7 @@ public:
         builder.RegisterInstance(flow);
         builder.RegisterInstance(saves).As<ISaveSystem>();
         builder.RegisterInstance(random);
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(*rankSystem);
         builder.RegisterInstance(*forceReferenceManager);
         tw.world.ActivateScene(scene, builder.Build());
@@ -130,6 +132,7 @@ public:
     GameFlow flow;
     FakeSaveSystem saves;
     engine::Random random{7};
+    test::LeagueTestAssets leagueAssets;
     engine::test::TestWorld tw;
 
     engine::Scene* scene = nullptr;

@@ -9,6 +9,7 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Matchmaking/SearchScreen.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include "engine/platform/Random.h"
 #include "engine/scene/TemplateFactory.h"
@@ -53,6 +54,7 @@ protected:
         builder.RegisterInstance(referee).As<IScoreManager>();
         builder.RegisterInstance(inventory);
         builder.RegisterInstance(random);
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(rankSystem);
         builder.RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
             return std::make_unique<engine::TemplateFactory>(resolver, scene);
@@ -81,6 +83,7 @@ protected:
     NullScoreManager referee;
     InventoryItemsContainerSO inventory;
     engine::Random random{7};
+    LeagueTestAssets leagueAssets;
     RankSystem& rankSystem;
     AIGenerator& generator;
     SearchScreen search;
