@@ -15,8 +15,8 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 15> LEAGUE_TYPE_NAMES = {
-    "Amateur1",      "Amateur2",      "Amateur3", "College1", "College2", "College3", "Professional1", "Professional2",
-    "Professional3", "Expert1",       "Expert2",  "Expert3",  "Master1",  "Master2",  "Master3",
+    "Amateur1",      "Amateur2", "Amateur3", "College1", "College2", "College3", "Professional1", "Professional2",
+    "Professional3", "Expert1",  "Expert2",  "Expert3",  "Master1",  "Master2",  "Master3",
 };
 
 LeagueType ParseLeagueType(const std::string& name) {
@@ -80,7 +80,8 @@ void ReadFlags(const nlohmann::json& root, FlagSO& flags) {
     for (const nlohmann::json& entry : root.at("flags")) {
         FlagPicture picture;
         picture.name = entry.at("name").get<std::string>();
-        for (const nlohmann::json& band : entry.at("bands")) picture.bands.push_back(ParseColor(band.get<std::string>()));
+        for (const nlohmann::json& band : entry.at("bands"))
+            picture.bands.push_back(ParseColor(band.get<std::string>()));
         if (picture.bands.empty()) throw std::invalid_argument(fmt::format("flag \"{}\" has no bands", picture.name));
         picture.verticalBands = entry.value("vertical", false);
         if (const auto emblem = entry.find("emblem"); emblem != entry.end())
@@ -88,8 +89,8 @@ void ReadFlags(const nlohmann::json& root, FlagSO& flags) {
         flags.flags.push_back(std::move(picture));
     }
     if (flags.flags.size() < LeagueContent::MIN_FLAG_COUNT)
-        throw std::invalid_argument(
-            fmt::format("flags must hold at least {} pictures, not {}", LeagueContent::MIN_FLAG_COUNT, flags.flags.size()));
+        throw std::invalid_argument(fmt::format("flags must hold at least {} pictures, not {}",
+                                                LeagueContent::MIN_FLAG_COUNT, flags.flags.size()));
 }
 
 }  // namespace

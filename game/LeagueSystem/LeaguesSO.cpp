@@ -5,7 +5,7 @@ namespace {
 
 std::string EntryOrEmpty(const std::vector<std::string>& entries, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < entries.size() ? entries[static_cast<size_t>(index)]
-                                                                      : std::string();
+                                                                     : std::string();
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ bool IsBlank(const std::string& text) {
 RankDataManager::RankDataManager() = default;
 RankDataManager::~RankDataManager() = default;
 
-void RankDataManager::Construct(IEventAggregator& eventAggregator, ISaveSystem& saveSystem,
-                                IQueryService& queryService, MigrationHandler& migrationHandler,
-                                engine::Scheduler& scheduler, engine::Random& random, const RankingTables& tables) {
+void RankDataManager::Construct(IEventAggregator& eventAggregator, ISaveSystem& saveSystem, IQueryService& queryService,
+                                MigrationHandler& migrationHandler, engine::Scheduler& scheduler,
+                                engine::Random& random, const RankingTables& tables) {
     _eventAggregator = &eventAggregator;
     _saveSystem = &saveSystem;
     _queryService = &queryService;
@@ -104,7 +104,8 @@ void RankDataManager::RepairIfBroken() {
     const int32_t league = std::max(data.CurrentLeague, 0);
     std::vector<std::string> faults;
     if (data.CurrentLeague < 0) faults.emplace_back("a negative league");
-    if (data.RankItems.empty()) faults.emplace_back("no rows");
+    if (data.RankItems.empty())
+        faults.emplace_back("no rows");
     else if (data.PlayerOrder < 0 || static_cast<size_t>(data.PlayerOrder) >= data.RankItems.size())
         faults.emplace_back("the player's row outside the rows");
     if (data.ScoreReward <= 0) faults.emplace_back("no score reward");
@@ -144,7 +145,8 @@ void RankDataManager::CreateNewRanking() {
 }
 
 void RankDataManager::PublishRankUpdate() {
-    _eventAggregator->Publish<RankUpdateEvent>({.RankData = _rankData.get(), .Animate = false, .IsLeagueUpgrade = false});
+    _eventAggregator->Publish<RankUpdateEvent>(
+        {.RankData = _rankData.get(), .Animate = false, .IsLeagueUpgrade = false});
 }
 
 void RankDataManager::UpdatePlayerFlag(int32_t flagIndex) {

@@ -77,7 +77,7 @@ private:
     const RankingTables* _tables = nullptr;
     std::shared_ptr<RankingData> _rankData;
     std::unique_ptr<RankingGenerator> _rankingGenerator;  // made when the component starts
-    engine::Subscription _playerNameUpdate;              // from the end of the load on
+    engine::Subscription _playerNameUpdate;               // from the end of the load on
 };
 
 }  // namespace game

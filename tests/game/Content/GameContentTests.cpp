@@ -86,6 +86,27 @@ TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
          "alternateBoard.price must not be negative, not -5"},
         {"force references without points", "force_references.json", [](nlohmann::json& r) { r.erase("points"); }, "",
          "[json.exception.out_of_range.403] key 'points' not found"},
+        {"no leagues file", "leagues.json", nullptr, "", "cannot open the file"},
+        {"no leagues", "leagues.json", [](nlohmann::json& r) { r["leagues"] = nlohmann::json::array(); }, "",
+         "leagues must list at least one league"},
+        {"league without players", "leagues.json", [](nlohmann::json& r) { r["leagues"][2]["players"] = 0; }, "",
+         "leagues[2].players must be at least 1, not 0"},
+        {"unknown league type", "leagues.json", [](nlohmann::json& r) { r["leagues"][0]["type"] = "Bronze"; }, "",
+         "unknown league type \"Bronze\""},
+        {"colour without hash", "leagues.json", [](nlohmann::json& r) { r["nirvanaColor"] = "FF7AD9"; }, "",
+         "\"FF7AD9\" is not a colour #RRGGBB or #RRGGBBAA"},
+        {"blank pool name", "leagues.json", [](nlohmann::json& r) { r["botNames"][5] = " "; }, "",
+         "botNames[5] is blank"},
+        {"too few flags", "flags.json",
+         [](nlohmann::json& r) {
+             r["flags"].erase(0);
+             r["flags"].erase(0);
+             r["flags"].erase(0);
+         },
+         "", "flags must hold at least 10 pictures, not 9"},
+        {"flag without bands", "flags.json",
+         [](nlohmann::json& r) { r["flags"][4]["bands"] = nlohmann::json::array(); }, "",
+         "flag \"Lantern\" has no bands"},
     };
     for (const BrokenFile& c : cases) {
         engine::testing::TempDirectory assets;
