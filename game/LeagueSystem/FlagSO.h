@@ -15,8 +15,13 @@ struct FlagSO {
     // The picture of a flag index; indices outside the list wrap around it. The list must not be
     // empty; the reference lives as long as the asset.
     const FlagPicture& Get(int32_t flagIndex) const {
-        const auto count = static_cast<int64_t>(flags.size());
-        return flags[static_cast<size_t>(((flagIndex % count) + count) % count)];
+        return flags[static_cast<size_t>(Wrap(flagIndex, flags.size()))];
+    }
+
+    // flagIndex brought into 0 .. count - 1 (count > 0), counting round the list both ways.
+    static int32_t Wrap(int32_t flagIndex, size_t count) {
+        const auto size = static_cast<int64_t>(count);
+        return static_cast<int32_t>(((flagIndex % size) + size) % size);
     }
 };
 

@@ -15,11 +15,11 @@ namespace {
 TEST(LeagueContent, ShippedLeaguesAreTheFifteenOfTheTable) {
     const LeagueContent content = LoadLeagueContent(AssetsDirectory());
     const RankingTables& tables = *content.tables;
-    const std::vector<std::string> names{
-        "AMATEUR LEAGUE I",        "AMATEUR LEAGUE II", "AMATEUR LEAGUE III", "COLLEGE LEAGUE I",
-        "COLLEGE LEAGUE II",       "COLLEGE LEAGUE III", "PROFESSIONAL LEAGUE I", "PROFESSIONAL LEAGUE II",
-        "PROFESSIONAL LEAGUE III", "EXPERT LEAGUE I",   "EXPERT LEAGUE II",   "EXPERT LEAGUE III",
-        "MASTER LEAGUE I",         "MASTER LEAGUE II",  "MASTER LEAGUE III"};
+    const std::vector<std::string> names{"AMATEUR LEAGUE I",      "AMATEUR LEAGUE II",      "AMATEUR LEAGUE III",
+                                         "COLLEGE LEAGUE I",      "COLLEGE LEAGUE II",      "COLLEGE LEAGUE III",
+                                         "PROFESSIONAL LEAGUE I", "PROFESSIONAL LEAGUE II", "PROFESSIONAL LEAGUE III",
+                                         "EXPERT LEAGUE I",       "EXPERT LEAGUE II",       "EXPERT LEAGUE III",
+                                         "MASTER LEAGUE I",       "MASTER LEAGUE II",       "MASTER LEAGUE III"};
     EXPECT_EQ(tables.LeagueNames, names);
     EXPECT_EQ(content.leagues->LeagueNames, names);
     EXPECT_EQ(tables.PlayersPerLeague,

@@ -124,7 +124,7 @@ protected:
 
 private:
     engine::testing::TempDirectory _settingsFolder;
-    engine::Settings _settings{_settingsFolder / "settings.json"};  // no legacy data: no migration of its own
+    engine::Settings _settings{_settingsFolder / "settings.json"};       // no legacy data: no migration of its own
     std::vector<std::unique_ptr<testing::FakeSaveSystem>> _saveSystems;  // earlier runs' scopes hold theirs
     engine::GameObject* _league = nullptr;
     engine::Subscription _journal;

@@ -108,7 +108,6 @@ TEST_F(RankSystemTest, AFlaggedPromotionHappensEvenAfterALaterLoss) {
     EXPECT_TRUE(updates.empty());
 }
 
-
 // Out of the last named league the climb goes on through nirvana leagues of the last size,
 // whose opponents aim like the last league's.
 TEST_F(RankSystemTest, PromotionsOutOfTheLastLeagueGoOnIntoNirvanaLeagues) {
@@ -126,8 +125,7 @@ TEST_F(RankSystemTest, PromotionsOutOfTheLastLeagueGoOnIntoNirvanaLeagues) {
     EXPECT_EQ(Record().TargetScore, 850);
     EXPECT_EQ(Record().RankItems.size(), 96u);
     EXPECT_EQ(Record().PlayerOrder, 95);
-    EXPECT_EQ(queries.Query<GetCurrentLeagueResponse>(GetCurrentLeagueRequest{}).CurrentLeagueName,
-              "NIRVANA LEAGUE 1");
+    EXPECT_EQ(queries.Query<GetCurrentLeagueResponse>(GetCurrentLeagueRequest{}).CurrentLeagueName, "NIRVANA LEAGUE 1");
     EXPECT_EQ(rankSystem->GetLeagueType(), LeagueType::Master3);
 
     Win(45);
@@ -151,8 +149,7 @@ TEST_F(RankSystemTest, QueriesAnswerTheLeagueLabelAndThePlace) {
     EXPECT_EQ(league.CurrentLeagueName, "AMATEUR LEAGUE III");
     EXPECT_EQ(queries.Query<GetCurrentOrderResponse>(GetCurrentOrderRequest{}).CurrentOrder, 23);
     Record().CurrentLeague = static_cast<int32_t>(Record().LeagueNames.size());
-    EXPECT_EQ(queries.Query<GetCurrentLeagueResponse>(GetCurrentLeagueRequest{}).CurrentLeagueName,
-              "NIRVANA LEAGUE 1");
+    EXPECT_EQ(queries.Query<GetCurrentLeagueResponse>(GetCurrentLeagueRequest{}).CurrentLeagueName, "NIRVANA LEAGUE 1");
 }
 
 TEST_F(RankSystemTest, LeagueTypesFollowTheMapAndAnUnlistedIndexIsTheFirst) {
@@ -265,7 +262,12 @@ TEST_F(RankSystemTest, ARecordThatCannotServeGetsAFreshLeaderboardOfItsLeague) {
         {"no rows", [](RankingData& d) { d.RankItems.clear(); }, 2},
         {"no score reward", [](RankingData& d) { d.ScoreReward = 0; }, 2},
         {"sizes short of the league", [](RankingData& d) { d.PlayersPerLeague.resize(2); }, 2},
-        {"no league tables", [](RankingData& d) { d.PlayersPerLeague.clear(); d.LeagueNames.clear(); }, 2},
+        {"no league tables",
+         [](RankingData& d) {
+             d.PlayersPerLeague.clear();
+             d.LeagueNames.clear();
+         },
+         2},
         {"no name pool", [](RankingData& d) { d.BotNames.reset(); }, 2},
     };
     for (const BrokenRecord& c : cases) {
