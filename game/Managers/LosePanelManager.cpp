@@ -57,7 +57,9 @@ void LosePanelManager::OnAIsInitialized(const std::vector<AI*>& ais) {
     for (AI* ai : ais) aIs.emplace_back(ai);
 }
 
-int32_t LosePanelManager::GetScore(const Competitor& competitor) const { return _scoreManager->GetTotalScore(competitor); }
+int32_t LosePanelManager::GetScore(const Competitor& competitor) const {
+    return _scoreManager->GetTotalScore(competitor);
+}
 
 void LosePanelManager::OnLevelEndInit(const LevelEndInitArgs&) {
     if (!_eventAggregator) return;

@@ -18,7 +18,8 @@ void BonusEndUIManager::Construct(IEventAggregator* eventAggregator, IQueryServi
 
 void BonusEndUIManager::OnEnable() {
     if (_eventAggregator)
-        _playerInit = _eventAggregator->Subscribe<PlayerInitializationCompleteEvent, &BonusEndUIManager::OnPlayerInit>(*this);
+        _playerInit = _eventAggregator->Subscribe<PlayerInitializationCompleteEvent, &BonusEndUIManager::OnPlayerInit>(
+            *this);
 }
 
 void BonusEndUIManager::OnDisable() { _playerInit.Reset(); }
@@ -27,8 +28,7 @@ void BonusEndUIManager::OnPlayerInit(const PlayerPayload& payload) { _player = e
 
 void BonusEndUIManager::ShowBonusEndUI() {
     if (engine::GameObject* panel = _bonusEndUI.Get()) panel->SetActive(true);
-    const int32_t amount =
-        _queryService->Query<GetTotalScoreResponse>(GetTotalScoreRequest{_player.Get()}).TotalScore;
+    const int32_t amount = _queryService->Query<GetTotalScoreResponse>(GetTotalScoreRequest{_player.Get()}).TotalScore;
     if (engine::Text* text = _collectedTicketAmountText.Get()) text->SetText(std::to_string(amount));
 }
 

@@ -21,7 +21,8 @@ struct PlayerPayload;
 // bus it learns nothing and shows 0).
 class BonusEndUIManager final : public engine::Component {
 public:
-    BonusEndUIManager(engine::Handle<engine::GameObject> bonusEndUI, engine::Handle<engine::Text> collectedTicketAmountText)
+    BonusEndUIManager(engine::Handle<engine::GameObject> bonusEndUI,
+                      engine::Handle<engine::Text> collectedTicketAmountText)
         : _bonusEndUI(bonusEndUI), _collectedTicketAmountText(collectedTicketAmountText) {}
 
     void Construct(IEventAggregator* eventAggregator, IQueryService& queryService);

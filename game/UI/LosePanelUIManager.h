@@ -40,7 +40,7 @@ public:
 
 private:
     std::array<engine::Handle<LosePanelHorizontalObject>, PLACE_COUNT> _places;  // first, second, third
-    IEventAggregator* _eventAggregator = nullptr;  // null: nothing is listened to
+    IEventAggregator* _eventAggregator = nullptr;                                // null: nothing is listened to
     IQueryService* _queryService = nullptr;
     LevelEndTicketDataContainerSO* _levelEndTicketDataContainer = nullptr;
     std::vector<Competitor*> _competitorsInOrder;

@@ -62,7 +62,8 @@ PlayerScoreFeedbackUIManager::~PlayerScoreFeedbackUIManager() = default;
 
 void PlayerScoreFeedbackUIManager::OnCreate() {
     if (engine::GameObject* feedback = _parts.scoreFeedbackObject.Get()) {
-        if (auto* rect = feedback->GetComponent<engine::RectTransform>()) _feedbackRestingPosition = rect->AnchoredPosition();
+        if (auto* rect = feedback->GetComponent<engine::RectTransform>())
+            _feedbackRestingPosition = rect->AnchoredPosition();
         feedback->SetActive(false);
     }
     if (engine::GameObject* score = _parts.scoreObject.Get()) score->SetActive(false);
@@ -70,7 +71,8 @@ void PlayerScoreFeedbackUIManager::OnCreate() {
 }
 
 void PlayerScoreFeedbackUIManager::OnEnable() {
-    _onScore = _eventAggregator->Subscribe<AnySourceScoredEvent, &PlayerScoreFeedbackUIManager::ShowScoreFeedback>(*this);
+    _onScore = _eventAggregator->Subscribe<AnySourceScoredEvent, &PlayerScoreFeedbackUIManager::ShowScoreFeedback>(
+        *this);
 }
 
 void PlayerScoreFeedbackUIManager::OnDisable() { _onScore.Reset(); }

@@ -15,6 +15,10 @@ void ScoreUIHorizontalGrid::OnScore(int32_t scoreCount, int32_t totalScore) {
     if (engine::Text* total = _totalScoreText.Get()) total->SetText(std::to_string(totalScore));
 }
 
+void ScoreUIHorizontalGrid::SetCompetitorName(const std::string& name) {
+    if (engine::Text* text = _nameText.Get()) text->SetText(name);
+}
+
 void ScoreUIHorizontalGrid::RemoveLastScore() {
     if (_scoreUIGrids.empty()) return;
     if (ScoreUIGrid* cell = _scoreUIGrids.back().Get()) cell->Reset();

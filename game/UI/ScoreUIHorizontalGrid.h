@@ -21,13 +21,20 @@ class ScoreUIGrid;
 // colour that the competitor shown in it takes.
 class ScoreUIHorizontalGrid final : public engine::Component {
 public:
-    ScoreUIHorizontalGrid(std::vector<engine::Handle<ScoreUIGrid>> scoreUIGrids, engine::Handle<engine::Text> totalScoreText,
-                          glm::vec4 gridColor)
-        : gridColor(gridColor), _scoreUIGrids(std::move(scoreUIGrids)), _totalScoreText(totalScoreText) {}
+    // nameText: where the row shows its competitor's name (null: the row shows none).
+    ScoreUIHorizontalGrid(std::vector<engine::Handle<ScoreUIGrid>> scoreUIGrids,
+                          engine::Handle<engine::Text> totalScoreText, glm::vec4 gridColor,
+                          engine::Handle<engine::Text> nameText = {})
+        : gridColor(gridColor),
+          _scoreUIGrids(std::move(scoreUIGrids)),
+          _totalScoreText(totalScoreText),
+          _nameText(nameText) {}
 
     // The competitor shown in this row (its EntityName); empty until one is assigned.
     const std::string& EntityName() const { return _entityName; }
     void SetEntityName(std::string entityName) { _entityName = std::move(entityName); }
+    // The name shown beside the cells.
+    void SetCompetitorName(const std::string& name);
 
     // Lights cells 0 .. min(count, cells) - 1 (never unlights one) and shows the total.
     void OnScore(int32_t scoreCount, int32_t totalScore);
@@ -47,6 +54,7 @@ private:
     std::string _entityName;
     std::vector<engine::Handle<ScoreUIGrid>> _scoreUIGrids;
     engine::Handle<engine::Text> _totalScoreText;
+    engine::Handle<engine::Text> _nameText;
 };
 
 }  // namespace game

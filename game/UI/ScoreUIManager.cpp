@@ -25,6 +25,7 @@ constexpr size_t OTHER_OPPONENTS_ROW = 2;
 void Assign(ScoreUIHorizontalGrid* row, Competitor& competitor) {
     if (!row) return;
     row->SetEntityName(competitor.EntityName());
+    row->SetCompetitorName(competitor.CompetitorName);
     competitor.color = row->gridColor;
 }
 
@@ -48,7 +49,8 @@ void ScoreUIManager::Construct(IEventAggregator* eventAggregator, IQueryService&
 void ScoreUIManager::OnEnable() {
     if (_eventAggregator) {
         _whileEnabled.push_back(
-            _eventAggregator->Subscribe<PlayerInitializationCompleteEvent, &ScoreUIManager::OnPlayerInitialized>(*this));
+            _eventAggregator->Subscribe<PlayerInitializationCompleteEvent, &ScoreUIManager::OnPlayerInitialized>(
+                *this));
         _whileEnabled.push_back(_eventAggregator->Subscribe<AnySourceScoredEvent, &ScoreUIManager::OnScore>(*this));
         _whileEnabled.push_back(
             _eventAggregator->Subscribe<AIInitializationCompleteEvent, &ScoreUIManager::OnAIInitialized>(*this));
@@ -65,8 +67,10 @@ void ScoreUIManager::OnPlayerInitialized(const PlayerPayload& payload) {
     if (!payload.player) return;
     ScoreUIVerticalGrid* board = _scoreUIVerticalGrid.Get();
     Assign(board ? board->Row(ScoreUIVerticalGrid::PLAYER_ROW) : nullptr, *payload.player);
-    if (ScoreUIHorizontalGrid* single = _singlePlayerScoreUIHorizontalGrid.Get())
+    if (ScoreUIHorizontalGrid* single = _singlePlayerScoreUIHorizontalGrid.Get()) {
         single->SetEntityName(payload.player->EntityName());
+        single->SetCompetitorName(payload.player->CompetitorName);
+    }
 }
 
 void ScoreUIManager::OnAIInitialized(const AIInitializationCompleteArgs& args) {
@@ -81,7 +85,8 @@ void ScoreUIManager::OnScore(const ScoreArgs& args) {
     const std::vector<int32_t> scores = args.Source->GetScores();
     const auto count = static_cast<int32_t>(scores.size());
     const int32_t total = std::accumulate(scores.begin(), scores.end(), 0);
-    if (ScoreUIVerticalGrid* board = _scoreUIVerticalGrid.Get()) board->OnScore(args.Source->EntityName(), count, total);
+    if (ScoreUIVerticalGrid* board = _scoreUIVerticalGrid.Get())
+        board->OnScore(args.Source->EntityName(), count, total);
     const auto* competitor = dynamic_cast<const Competitor*>(args.Source);
     if (!competitor || !competitor->IsPlayer()) return;
     if (ScoreUIHorizontalGrid* single = _singlePlayerScoreUIHorizontalGrid.Get()) single->OnScore(count, total);

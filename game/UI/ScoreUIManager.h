@@ -24,7 +24,7 @@ struct TieBreakStartArgs;
 
 // The score board of a match, a scene component of the user-interface scene registered in its
 // scope. It assigns the rows (row 1 the player, row 0 the first opponent, row 2 the others) and
-// hands each competitor its row's colour; each result lights the next cell of its competitor's
+// hands each competitor its row's colour (the row shows the competitor's name); each result lights the next cell of its competitor's
 // row and shows the sum of its recorded results; a tie-break unlights the last cell of each tied
 // leader's row for the extra ball. At Gameplay entry it clears every row and shows the single row
 // on a bonus board, the three-row board otherwise. The player's results also fill the single row.

@@ -92,12 +92,12 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
 }
 
 // One score row: the competitor's colour, a cell per ball and the total.
-ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name, float top, glm::vec4 colour,
-                                     std::string label) {
+ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name, float top, glm::vec4 colour) {
     engine::Image& row = MakeCard(board, std::move(name), Layout::Row(1, -top, SCORE_ROW_HEIGHT), theme::PANEL);
     MakeCard(row, "Colour", Layout::At(engine::ui::MIDDLE_LEFT, {18, 0}, {20, 80}), colour, "pill");
-    engine::ui::MakeText(row, "Label", Layout::At(engine::ui::MIDDLE_LEFT, {56, 0}, {180, 90}), std::move(label),
-                         Aligned(theme::TEXT_SMALL, theme::TEXT, engine::TextHorizontalAlign::Left));
+    engine::Text& competitor = engine::ui::MakeText(
+        row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {52, 0}, {190, 90}), "",
+        Aligned(theme::TEXT_CAPTION, theme::TEXT, engine::TextHorizontalAlign::Left));
     std::vector<engine::Handle<ScoreUIGrid>> cells;
     for (size_t i = 0; i < SCORE_CELLS; ++i) {
         const float x = 250.0f + static_cast<float>(i) * (SCORE_CELL_SIZE + 22.0f);
@@ -110,7 +110,8 @@ ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name,
     engine::Text& total = engine::ui::MakeText(
         row, "Total", Layout::At(engine::ui::MIDDLE_RIGHT, {-28, 0}, {220, 100}), "0",
         Aligned(theme::TEXT_LARGE, theme::TEXT, engine::TextHorizontalAlign::Right));
-    return row.GetGameObject().AddComponent<ScoreUIHorizontalGrid>(std::move(cells), HandleOf(total), colour);
+    return row.GetGameObject().AddComponent<ScoreUIHorizontalGrid>(std::move(cells), HandleOf(total), colour,
+                                                                   HandleOf(competitor));
 }
 
 struct ScoreBoardParts {
@@ -127,17 +128,16 @@ ScoreBoardParts BuildScoreBoard(engine::RectTransform& panel) {
         panel, "MultiplePlayerScoreUI", Layout::At(engine::ui::TOP_CENTRE, {0, -40}, {PANEL_WIDTH, boardHeight}));
     const std::array<glm::vec4, 3> colours{theme::COMPETITOR_FIRST_RIVAL, theme::COMPETITOR_PLAYER,
                                            theme::COMPETITOR_SECOND_RIVAL};
-    const std::array<const char*, 3> labels{"", "YOU", ""};
     std::vector<engine::Handle<ScoreUIHorizontalGrid>> rows;
     for (size_t i = 0; i < colours.size(); ++i) {
         const float top = static_cast<float>(i) * (SCORE_ROW_HEIGHT + SCORE_ROW_GAP);
-        rows.push_back(HandleOf(BuildScoreRow(multiple, fmt::format("ScoreRow_{}", i), top, colours[i], labels[i])));
+        rows.push_back(HandleOf(BuildScoreRow(multiple, fmt::format("ScoreRow_{}", i), top, colours[i])));
     }
     auto& grid = multiple.GetGameObject().AddComponent<ScoreUIVerticalGrid>(std::move(rows));
 
     engine::RectTransform& single = engine::ui::MakePanel(
         panel, "SinglePlayerScoreUI", Layout::At(engine::ui::TOP_CENTRE, {0, -40}, {PANEL_WIDTH, SCORE_ROW_HEIGHT}));
-    ScoreUIHorizontalGrid& singleRow = BuildScoreRow(single, "ScoreRow", 0, theme::COMPETITOR_PLAYER, "YOU");
+    ScoreUIHorizontalGrid& singleRow = BuildScoreRow(single, "ScoreRow", 0, theme::COMPETITOR_PLAYER);
     single.GetGameObject().SetActive(false);
     return {multiple.GetGameObject(), single.GetGameObject(), grid, singleRow};
 }

@@ -29,7 +29,7 @@ public:
 private:
     engine::Handle<engine::ParticleBurst> _particleSystem;
     IEventAggregator* _eventAggregator = nullptr;  // null: nothing is listened to
-    engine::Subscription _levelEnd;               // while enabled
+    engine::Subscription _levelEnd;                // while enabled
 };
 
 }  // namespace game

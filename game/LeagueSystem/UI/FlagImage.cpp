@@ -19,8 +19,8 @@ FlagImage& FlagImage::Make(engine::ui::Parent parent, std::string name, const en
         band.SetRaycastTarget(false);
         bands.emplace_back(&band);
     }
-    engine::Image& emblem =
-        engine::ui::MakeImage(frame, "Emblem", engine::ui::Layout::Centered({10, 10}), glm::vec4(1.0f), "circle");
+    engine::Image& emblem = engine::ui::MakeImage(frame, "Emblem", engine::ui::Layout::Centered({10, 10}),
+                                                  glm::vec4(1.0f), "circle");
     emblem.SetRaycastTarget(false);
     return frame.GetGameObject().AddComponent<FlagImage>(std::move(bands), engine::Handle<engine::Image>(&emblem));
 }

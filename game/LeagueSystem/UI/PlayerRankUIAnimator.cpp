@@ -31,7 +31,8 @@ bool PlayerRankUIAnimator::IsAnimating() const { return _pulse.IsActive() || _fa
 
 void PlayerRankUIAnimator::PlaceAt(size_t slot) {
     engine::RectTransform* player = PlayerRect();
-    engine::RectTransform* target = slot < _parts.rankingTransforms.size() ? _parts.rankingTransforms[slot].Get() : nullptr;
+    engine::RectTransform* target = slot < _parts.rankingTransforms.size() ? _parts.rankingTransforms[slot].Get()
+                                                                           : nullptr;
     if (player && target) player->SetPosition(target->Position());
 }
 
@@ -47,8 +48,8 @@ void PlayerRankUIAnimator::PlayAnimation(const RankItem& item, bool animate) {
     _fade.Kill();
     player->SetLocalScale(glm::vec2(1.0f));
     _pulse = tweens
-                 ->FromTo<glm::vec2>([player](const glm::vec2& scale) { player->SetLocalScale(scale); }, glm::vec2(1.0f),
-                                     glm::vec2(PULSE_SCALE), LEG_SECONDS)
+                 ->FromTo<glm::vec2>([player](const glm::vec2& scale) { player->SetLocalScale(scale); },
+                                     glm::vec2(1.0f), glm::vec2(PULSE_SCALE), LEG_SECONDS)
                  .SetEase(engine::Ease::InOutSine)
                  .SetLoops(2, engine::LoopType::Yoyo)
                  .SetTarget(*player);
@@ -71,7 +72,8 @@ void PlayerRankUIAnimator::PlayerOrderTransform(int32_t order) {
     engine::TweenRunner* tweens = GetWorld().GetSystem<engine::TweenRunner>();
     engine::RectTransform* player = PlayerRect();
     const size_t slot = SlotOf(order);
-    engine::RectTransform* target = slot < _parts.rankingTransforms.size() ? _parts.rankingTransforms[slot].Get() : nullptr;
+    engine::RectTransform* target = slot < _parts.rankingTransforms.size() ? _parts.rankingTransforms[slot].Get()
+                                                                           : nullptr;
     _move.Kill();
     if (!player || !target) return;
     if (!tweens) return PlaceAt(slot);

@@ -27,9 +27,9 @@ public:
     static constexpr float LEG_SECONDS = 1.0f;  // each leg of the pulse, the fade and the move
 
     struct Parts {
-        engine::Handle<engine::CanvasGroup> topRanking;                   // faded while animating
+        engine::Handle<engine::CanvasGroup> topRanking;                        // faded while animating
         std::vector<engine::Handle<engine::RectTransform>> rankingTransforms;  // slot i: row widget i
-        engine::Handle<engine::GameObject> rankingBlurAnimation;          // shown while animating
+        engine::Handle<engine::GameObject> rankingBlurAnimation;               // shown while animating
         engine::Handle<PlayerRankUIObject> playerRankUIObject;
     };
 

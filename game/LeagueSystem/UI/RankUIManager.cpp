@@ -38,7 +38,8 @@ void RankUIManager::UpdateRankingDisplay(const RankingData& data, bool animate) 
     if (engine::GameObject* upgrade = _parts.leagueUpgradePanel.Get())
         upgrade->SetActive(animate && data.ReadyForLeagueUpgrade);
     const LevelEndTicketDataManager* tickets = _parts.levelEndTicketDataManager.Get();
-    if (engine::Text* text = _parts.ticketText.Get()) text->SetText(std::to_string(tickets ? tickets->TicketAmount() : 0));
+    if (engine::Text* text = _parts.ticketText.Get())
+        text->SetText(std::to_string(tickets ? tickets->TicketAmount() : 0));
 }
 
 void RankUIManager::UpdateRankUI(const RankingData& data) {

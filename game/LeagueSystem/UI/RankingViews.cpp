@@ -25,10 +25,10 @@ namespace {
 using engine::ui::Layout;
 using engine::ui::TextStyle;
 
-constexpr float SHOWROOM_ROW_HEIGHT = 74.0f;
-constexpr float SHOWROOM_ROW_PITCH = 78.0f;
-constexpr float SHOWROOM_TOP_ROWS = 112.0f;
-constexpr float SHOWROOM_WINDOW_ROWS = 372.0f;
+constexpr float SHOWROOM_ROW_HEIGHT = 72.0f;
+constexpr float SHOWROOM_ROW_PITCH = 76.0f;
+constexpr float SHOWROOM_TOP_ROWS = 100.0f;
+constexpr float SHOWROOM_WINDOW_ROWS = 346.0f;
 constexpr float PANEL_ROW_HEIGHT = 92.0f;
 constexpr float PANEL_ROW_PITCH = 98.0f;
 constexpr float PANEL_ROWS = 100.0f;
@@ -68,25 +68,28 @@ RankRow MakeRankRow(engine::ui::Parent parent, std::string name, const Layout& l
     const float height = layout.sizeDelta.y;
     const auto left = engine::TextHorizontalAlign::Left;
     RankRowParts parts;
-    parts.order = HandleOf(engine::ui::MakeText(row, "Order", Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {96, height}),
-                                                "", RowText(textColour, engine::TextHorizontalAlign::Centre)));
+    parts.order = HandleOf(engine::ui::MakeText(row, "Order",
+                                                Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {96, height}), "",
+                                                RowText(textColour, engine::TextHorizontalAlign::Centre)));
     parts.flagImage = HandleOf(FlagImage::Make(row, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {124, 0}, {84, 56})));
-    parts.rankername = HandleOf(engine::ui::MakeText(row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}),
-                                                     "", RowText(textColour, left)));
-    parts.score = HandleOf(engine::ui::MakeText(row, "Score", Layout::At(engine::ui::MIDDLE_RIGHT, {-24, 0}, {200, height}),
-                                                "", RowText(textColour, engine::TextHorizontalAlign::Right)));
+    parts.rankername = HandleOf(engine::ui::MakeText(
+        row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}), "", RowText(textColour, left)));
+    parts.score = HandleOf(engine::ui::MakeText(row, "Score",
+                                                Layout::At(engine::ui::MIDDLE_RIGHT, {-24, 0}, {200, height}), "",
+                                                RowText(textColour, engine::TextHorizontalAlign::Right)));
     return {row.GetGameObject(), parts};
 }
 
 LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area) {
     engine::Image& card = MakeCard(area, "LeagueShowroom", Layout::Fill(), theme::PANEL);
     LeagueShowroomManager::Parts parts;
-    parts.leagueTitle = HandleOf(engine::ui::MakeText(card, "LeagueTitle", Layout::Row(1, -14, 90), "",
-                                                      TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::ACCENT)));
+    parts.leagueTitle = HandleOf(
+        engine::ui::MakeText(card, "LeagueTitle", Layout::Row(1, -10, 86), "",
+                             TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::ACCENT)));
     for (size_t i = 0; i < LeagueShowroomManager::TOP_COUNT; ++i) {
         const float top = SHOWROOM_TOP_ROWS + static_cast<float>(i) * SHOWROOM_ROW_PITCH;
-        parts.topThreeRankObjects[i] =
-            HandleOf(MakeOpponentRow(card, fmt::format("Top_{}", i), Layout::Row(1, -top, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
+        parts.topThreeRankObjects[i] = HandleOf(
+            MakeOpponentRow(card, fmt::format("Top_{}", i), Layout::Row(1, -top, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     }
     for (size_t k = 0; k < LeagueShowroomManager::WINDOW_COUNT; ++k) {
         const float top = SHOWROOM_WINDOW_ROWS + static_cast<float>(k) * SHOWROOM_ROW_PITCH;
@@ -94,8 +97,8 @@ LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area) {
             MakeOpponentRow(card, fmt::format("Window_{}", k), Layout::Row(1, -top, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     }
     // Made last, so it lies over the row it stands for.
-    parts.playerRankObject =
-        HandleOf(MakePlayerRow(card, Layout::Row(1, -SHOWROOM_WINDOW_ROWS, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
+    parts.playerRankObject = HandleOf(
+        MakePlayerRow(card, Layout::Row(1, -SHOWROOM_WINDOW_ROWS, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     return card.GetGameObject().AddComponent<LeagueShowroomManager>(parts);
 }
 
@@ -110,7 +113,8 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels
     PlayerRankUIAnimator::Parts animation;
     for (size_t k = 0; k < PANEL_ROW_COUNT; ++k) {
         const float y = PANEL_ROWS + static_cast<float>(k) * PANEL_ROW_PITCH;
-        RankUIObject& row = MakeOpponentRow(top, fmt::format("Rank_{}", k), Layout::Row(1, -y, PANEL_ROW_HEIGHT, ROW_INSET));
+        RankUIObject& row = MakeOpponentRow(top, fmt::format("Rank_{}", k),
+                                            Layout::Row(1, -y, PANEL_ROW_HEIGHT, ROW_INSET));
         parts.rankUIObjects.push_back(HandleOf(row));
         animation.rankingTransforms.push_back(HandleOf(*row.GetGameObject().GetComponent<engine::RectTransform>()));
     }
@@ -121,11 +125,12 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels
     engine::RectTransform& footer = engine::ui::MakePanel(card, "Tickets", Layout::Row(0, 14, 90, ROW_INSET));
     engine::ui::MakeText(footer, "Label", Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {500, 90}), "TICKETS WON",
                          RowText(theme::TEXT_SOFT, engine::TextHorizontalAlign::Left).WithSize(theme::TEXT_BODY));
-    parts.ticketText = HandleOf(engine::ui::MakeText(
-        footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
-        RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE)));
+    parts.ticketText = HandleOf(
+        engine::ui::MakeText(footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
+                             RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE)));
 
-    engine::Image& upgrade = engine::ui::MakeImage(panels.levelEndBanner, "LeagueUpgrade", Layout::Fill(), theme::ACCENT, "pill");
+    engine::Image& upgrade = engine::ui::MakeImage(panels.levelEndBanner, "LeagueUpgrade", Layout::Fill(),
+                                                   theme::ACCENT, "pill");
     upgrade.SetRaycastTarget(false);
     engine::ui::MakeText(upgrade, "Label", Layout::Fill(), "LEAGUE UP!",
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_ON_ACCENT));

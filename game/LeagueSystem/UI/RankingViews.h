@@ -27,8 +27,8 @@ struct RankRow {
 
 // A leaderboard row widget's objects under `parent`: a card of `background` with the place, the
 // flag, the name and the score in `textColour`.
-RankRow MakeRankRow(engine::ui::Parent parent, std::string name, const engine::ui::Layout& layout,
-                    glm::vec4 background, glm::vec4 textColour);
+RankRow MakeRankRow(engine::ui::Parent parent, std::string name, const engine::ui::Layout& layout, glm::vec4 background,
+                    glm::vec4 textColour);
 
 // The showroom card in the main menu's league area.
 LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area);
