@@ -118,7 +118,10 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels
         parts.rankUIObjects.push_back(HandleOf(row));
         animation.rankingTransforms.push_back(HandleOf(*row.GetGameObject().GetComponent<engine::RectTransform>()));
     }
-    engine::Image& blur = MakeCard(card, "RankingBlur", Layout::Fill(12), theme::BACKDROP_LIGHT);
+    // Over the rows only: the title stays readable while the rows fade.
+    const float rowsHeight = PANEL_ROW_COUNT * PANEL_ROW_PITCH;
+    engine::Image& blur = MakeCard(card, "RankingBlur", Layout::Row(1, -(PANEL_ROWS - 4), rowsHeight, 12),
+                                   theme::BACKDROP_LIGHT);
     blur.GetGameObject().SetActive(false);
     PlayerRankUIObject& player = MakePlayerRow(card, Layout::Row(1, -PANEL_ROWS, PANEL_ROW_HEIGHT, ROW_INSET));
 
