@@ -83,9 +83,11 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<Options> parsed = Parse(argc, argv);
     if (!parsed) {
-        std::fputs("usage: ballgame_screenshot_tour --out FILE --state MainMenu|SearchPlayer|Gameplay|LevelEnd|Score "
-                   "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--board-index B] [--hold 0|1]\n",
-                   stderr);
+        std::fputs(
+            "usage: ballgame_screenshot_tour --out FILE --state MainMenu|SearchPlayer|Gameplay|LevelEnd|Score "
+            "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--board-index B] [--hold "
+            "0|1]\n",
+            stderr);
         return 2;
     }
     const Options& options = *parsed;
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
     app::GameApplication game(engine, {options.dataDir, options.seed, game::test::AssetsDirectory()});
     game.Start();
     auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-    app::AutoPlayer player(engine, pointer, options.seed, 1000, [](const std::string& line) { std::puts(line.c_str()); });
+    app::AutoPlayer player(engine, pointer, options.seed, 1000,
+                           [](const std::string& line) { std::puts(line.c_str()); });
 
     const std::optional<game::GameStateType> wanted = StateNamed(options.state);
     int entries = 0;
@@ -139,6 +142,8 @@ int main(int argc, char** argv) {
             stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
         seen = current;
     };
-    window.stopRequested = [&] { return player.HasFailed() || (stopFrame && engine.GetTime().FrameCount() >= *stopFrame); };
+    window.stopRequested = [&] {
+        return player.HasFailed() || (stopFrame && engine.GetTime().FrameCount() >= *stopFrame);
+    };
     return engine::RunWindowLoop(engine, window) ? 0 : 1;
 }

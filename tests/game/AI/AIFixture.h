@@ -2,6 +2,7 @@
 
 #include "tests/game/Ball/TestThrowSetup.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
 #include "game/AI/AI.h"
@@ -25,7 +26,6 @@
 #include "game/Player/CharacterDataContainer.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
-#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
@@ -98,6 +98,7 @@ public:
         builder.RegisterInstance(saves).As<ISaveSystem>();
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
         if (forces) builder.RegisterInstance(*forces).AsSelf();
+        if (boardManager) builder.RegisterInstance(*boardManager).AsSelf();
         builder
             .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
                 return std::make_unique<engine::TemplateFactory>(resolver, scene);

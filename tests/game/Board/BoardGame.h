@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/di/Container.h"
@@ -21,7 +22,6 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Query/InGame/BoardQueries.h"
 #include "game/Query/QueryService.h"
-#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/game/UI/GameFlowFixture.h"
 
 #include "game/AI/AI.h"
@@ -9,7 +10,6 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Matchmaking/SearchScreen.h"
-#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 
 #include "engine/platform/Random.h"
 #include "engine/scene/TemplateFactory.h"
