@@ -7,6 +7,7 @@
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/LeagueSystem/UI/RankFlagContainer.h"
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
@@ -14,7 +15,10 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Theme/Theme.h"
+#include "game/UI/BonusEndUIManager.h"
+#include "game/UI/LevelEndPanelSequence.h"
 #include "game/UI/UiScenePanels.h"
 
 #include "engine/scene/Scene.h"
@@ -63,10 +67,7 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 
 void BuildNothing(engine::Scene&, const GameContent&) {}
 
-void BuildUi(engine::Scene& scene, const GameContent& content) {
-    const UiScenePanels panels = BuildUiScene(scene);
-    AddLeagueViews(scene, panels, content.league);
-}
+void BuildUi(engine::Scene& scene, const GameContent& content) { BuildUiSceneWithLeague(scene, content.league); }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
 template <class ScopeComponent, void (*BuildContent)(engine::Scene&, const GameContent&)>
@@ -89,6 +90,20 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
 }
 
 }  // namespace
+
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
+    UiScenePanels panels = BuildUiScene(scene);
+    BuildLeagueShowroom(panels.mainMenuLeagueArea);
+    const RankingPanel ranking = BuildRankingPanel(scene, panels.levelEndLeagueArea, panels.levelEndBanner,
+                                                   engine::Handle<LevelEndTicketDataManager>(&panels.ticketData),
+                                                   league);
+    scene.CreateObject("LevelEndSequence")
+        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
+            engine::Handle<engine::GameObject>(&panels.placePanelObject),
+            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
+    scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
+    return panels;
+}
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
                         const DataAssetList& dataAssets, const GameContent& content) {

@@ -3,16 +3,11 @@
 #include "game/LeagueSystem/LeagueContent.h"
 #include "game/LeagueSystem/UI/FlagImage.h"
 #include "game/LeagueSystem/UI/LeagueShowroomManager.h"
-#include "game/LeagueSystem/UI/LevelEndPanelSequence.h"
 #include "game/LeagueSystem/UI/PlayerRankUIAnimator.h"
 #include "game/LeagueSystem/UI/PlayerRankUIObject.h"
-#include "game/LeagueSystem/UI/RankFlagContainer.h"
 #include "game/LeagueSystem/UI/RankUIManager.h"
 #include "game/LeagueSystem/UI/RankUIObject.h"
-#include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Theme/Theme.h"
-#include "game/UI/BonusEndUIManager.h"
-#include "game/UI/UiScenePanels.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -102,8 +97,9 @@ LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area) {
     return card.GetGameObject().AddComponent<LeagueShowroomManager>(parts);
 }
 
-RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league) {
-    engine::Image& card = MakeCard(panels.levelEndLeagueArea, "RankingPanel", Layout::Fill(), theme::PANEL);
+RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area, engine::RectTransform& banner,
+                               engine::Handle<LevelEndTicketDataManager> tickets, const LeagueContent& league) {
+    engine::Image& card = MakeCard(area, "RankingPanel", Layout::Fill(), theme::PANEL);
     RankUIManager::Parts parts;
     parts.leagueTitle = HandleOf(
         engine::ui::MakeText(card, "LeagueTitle", Layout::Row(1, -10, 86), "", TextStyle().WithSize(theme::TEXT_BODY)));
@@ -132,8 +128,7 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels
         engine::ui::MakeText(footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
                              RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE)));
 
-    engine::Image& upgrade = engine::ui::MakeImage(panels.levelEndBanner, "LeagueUpgrade", Layout::Fill(),
-                                                   theme::ACCENT, "pill");
+    engine::Image& upgrade = engine::ui::MakeImage(banner, "LeagueUpgrade", Layout::Fill(), theme::ACCENT, "pill");
     upgrade.SetRaycastTarget(false);
     engine::ui::MakeText(upgrade, "Label", Layout::Fill(), "LEAGUE UP!",
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_ON_ACCENT));
@@ -146,23 +141,13 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels
 
     parts.playerRankUIAnimator = HandleOf(animator);
     parts.leagueUpgradePanel = engine::Handle<engine::GameObject>(&upgrade.GetGameObject());
-    parts.levelEndTicketDataManager = engine::Handle<LevelEndTicketDataManager>(&panels.ticketData);
+    parts.levelEndTicketDataManager = tickets;
     parts.playerRankUIObject = HandleOf(player);
     parts.leagueColors = league.leagueColors;
     parts.nirvanaLeagueColor = league.nirvanaLeagueColor;
     auto& manager = scene.CreateObject("RankingPanelManager").AddComponent<RankUIManager>(std::move(parts));
     card.GetGameObject().SetActive(false);
     return {card.GetGameObject(), manager};
-}
-
-void AddLeagueViews(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league) {
-    BuildLeagueShowroom(panels.mainMenuLeagueArea);
-    const RankingPanel ranking = BuildRankingPanel(scene, panels, league);
-    scene.CreateObject("LevelEndSequence")
-        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
-            engine::Handle<engine::GameObject>(&panels.placePanelObject),
-            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
-    scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
 }
 
 }  // namespace game

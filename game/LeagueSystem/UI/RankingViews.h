@@ -15,10 +15,9 @@ class Scene;
 namespace game {
 
 class LeagueShowroomManager;
+class LevelEndTicketDataManager;
 class RankUIManager;
-struct GameContent;
 struct LeagueContent;
-struct UiScenePanels;
 
 struct RankRow {
     engine::GameObject& object;
@@ -38,11 +37,9 @@ struct RankingPanel {
     RankUIManager& manager;     // on an object of its own, so that it listens while the panel is hidden
 };
 
-// The ranking panel in the level end's league area, its upgrade notice in the banner.
-RankingPanel BuildRankingPanel(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league);
-
-// The league views of the user-interface scene built by BuildUiScene: the showroom, the ranking
-// panel, the level end's plain sequence and the flag container.
-void AddLeagueViews(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league);
+// The ranking panel filling `area`, its upgrade notice filling `banner`; the tickets shown are those
+// of `tickets`. Its manager stands on an object of its own in `scene`.
+RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area, engine::RectTransform& banner,
+                               engine::Handle<LevelEndTicketDataManager> tickets, const LeagueContent& league);
 
 }  // namespace game

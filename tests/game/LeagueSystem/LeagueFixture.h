@@ -68,6 +68,7 @@ protected:
         savedAtUpdates.clear();
 
         engine::Scene& scene = tw.world.CreateScene("First" + std::to_string(_saveSystems.size()));
+        firstScene = &scene;
         _league = &scene.CreateObject("LeagueSystem");
         dataManager = &_league->AddComponent<RankDataManager>();
         mapper = &_league->AddComponent<RankDataLeagueTypeMapper>(content.leagueTypeMap);
@@ -117,7 +118,8 @@ protected:
     RankDataManager* dataManager = nullptr;
     RankDataLeagueTypeMapper* mapper = nullptr;
     RankSystem* rankSystem = nullptr;
-    int32_t playerFlag = 9;  // what the player's flag query answers
+    engine::Scene* firstScene = nullptr;  // of the latest run
+    int32_t playerFlag = 9;               // what the player's flag query answers
     std::vector<Update> updates;
     // The saved file's league and promotion flag at each RankUpdateEvent.
     std::vector<std::pair<int32_t, bool>> savedAtUpdates;

@@ -41,9 +41,10 @@ protected:
         return announced.back().Competitors;
     }
 
-    AIFixture match;
+    // Set while the match is built, so declared before it.
     Player* player = nullptr;
     LosePanelManager* manager = nullptr;
+    AIFixture match;
     std::vector<LevelEndDataArgs> announced;
 
 private:

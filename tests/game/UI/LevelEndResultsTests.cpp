@@ -26,9 +26,8 @@ struct TicketCase {
 TEST(LevelEndTicketDataContainerSO, PaysByPlaceAndBoardIndexWithTheLastColumnPastTheTable) {
     const LevelEndTicketDataContainerSO table;
     const std::vector<TicketCase> cases{
-        {0, 1, 20},  {1, 0, 10},  {2, 0, 5},   {0, 3, 40},   {1, 5, 20},   {2, 8, 20},  {0, 11, 120},
-        {0, 12, 160}, {1, 12, 80}, {2, 12, 40}, {0, 14, 160}, {1, 15, 80},  {2, 99, 40}, {0, -4, 20},
-        {3, 1, 0},   {-1, 1, 0},
+        {0, 1, 20},  {1, 0, 10},  {2, 0, 5},    {0, 3, 40},  {1, 5, 20},  {2, 8, 20},  {0, 11, 120}, {0, 12, 160},
+        {1, 12, 80}, {2, 12, 40}, {0, 14, 160}, {1, 15, 80}, {2, 99, 40}, {0, -4, 20}, {3, 1, 0},    {-1, 1, 0},
     };
     for (const TicketCase& c : cases)
         EXPECT_EQ(table.GetCompetitorTickets(c.place, c.levelIndex), c.tickets) << c.place << " " << c.levelIndex;
@@ -71,8 +70,8 @@ protected:
     Row PlaceRow(size_t place) {
         engine::GameObject* row = Widget("Place_" + std::to_string(place + 1));
         const auto& parts = row->GetComponent<LosePanelHorizontalObject>()->GetParts();
-        return {parts.nameText.Get()->GetText(), parts.scoreText.Get()->GetText(), parts.playerFrame.Get()->ActiveSelf(),
-                parts.ticketText.Get()->GetText(), row->ActiveSelf()};
+        return {parts.nameText.Get()->GetText(), parts.scoreText.Get()->GetText(),
+                parts.playerFrame.Get()->ActiveSelf(), parts.ticketText.Get()->GetText(), row->ActiveSelf()};
     }
 };
 

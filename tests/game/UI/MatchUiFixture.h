@@ -29,7 +29,7 @@ protected:
     MatchUiFixture() : panels(BuildUiScene(scene)) {
         engine::Log::SetStderrEnabled(false);  // the bare competitors report what they lack
         player = &scene.CreateObject("Player").AddComponent<Player>(engine::Handle<PlayerController>(),
-                                                                   engine::Handle<PlayerBallInHandProvider>());
+                                                                    engine::Handle<PlayerBallInHandProvider>());
         player->CompetitorName = "You";
         for (int i = 0; i < 2; ++i) {
             AI& ai = scene.CreateObject("Opponent" + std::to_string(i)).AddComponent<AI>(AI::TemplateParts{});

@@ -1,4 +1,4 @@
-#include "game/LeagueSystem/UI/LevelEndPanelSequence.h"
+#include "game/UI/LevelEndPanelSequence.h"
 
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
