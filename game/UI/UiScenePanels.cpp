@@ -67,6 +67,24 @@ engine::Image& MakeCard(engine::ui::Parent parent, std::string name, const Layou
     return card;
 }
 
+struct BurstLook {
+    int count;
+    float lifetimeSeconds;
+    float speed;
+    float size;
+};
+
+// Gold bursts of the scores and the win.
+engine::ParticleBurst& MakeBurst(engine::Scene& scene, std::string name, const BurstLook& look) {
+    engine::ParticleBurstSettings settings;
+    settings.count = look.count;
+    settings.lifetimeSeconds = look.lifetimeSeconds;
+    settings.speed = look.speed;
+    settings.color = theme::ACCENT;
+    settings.size = look.size;
+    return scene.CreateObject(std::move(name)).AddComponent<engine::ParticleBurst>(settings);
+}
+
 TextStyle Aligned(float size, glm::vec4 colour, engine::TextHorizontalAlign align) {
     return TextStyle().WithSize(size).WithColour(colour).WithAlignment(align);
 }
@@ -154,13 +172,7 @@ PlayerScoreFeedbackUIManager::Parts BuildScoreFeedback(engine::Scene& scene, eng
                                      Layout::At(engine::ui::TOP_CENTRE, {0, -610}, {440, 110}), theme::ACCENT, "pill");
     engine::ui::MakeText(strike, "Label", Layout::Fill(), "STRIKE x2",
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_ON_ACCENT));
-    engine::ParticleBurstSettings burst;
-    burst.count = 30;
-    burst.lifetimeSeconds = 0.7f;
-    burst.speed = 2.5f;
-    burst.color = theme::ACCENT;
-    burst.size = 0.08f;
-    auto& particle = scene.CreateObject("ScoreParticle").AddComponent<engine::ParticleBurst>(burst);
+    engine::ParticleBurst& particle = MakeBurst(scene, "ScoreParticle", {30, 0.7f, 2.5f, 0.08f});
 
     parts.scoreFeedbackObject = ObjectOf(feedback);
     parts.scoreObject = ObjectOf(points);
@@ -282,15 +294,9 @@ UiScenePanels BuildUiScene(engine::Scene& scene) {
     auto& places = levelEndManagers.AddComponent<LosePanelUIManager>(levelEnd.places);
     auto& bonusEnd = levelEndManagers.AddComponent<BonusEndUIManager>(HandleOf(levelEnd.bonusPanel),
                                                                       HandleOf(levelEnd.bonusAmount));
-    engine::ParticleBurstSettings confetti;
-    confetti.count = 160;
-    confetti.lifetimeSeconds = 1.6f;
-    confetti.speed = 4.5f;
-    confetti.color = theme::ACCENT;
-    confetti.size = 0.12f;
-    engine::GameObject& confettiObject = scene.CreateObject("WinConfetti");
-    confettiObject.GetTransform().SetPosition({0.0f, 2.6f, 2.0f});
-    auto& burst = confettiObject.AddComponent<engine::ParticleBurst>(confetti);
+    engine::ParticleBurst& burst = MakeBurst(scene, "WinConfetti", {160, 1.6f, 4.5f, 0.12f});
+    // In front of the camera, over the lane.
+    burst.GetTransform().SetPosition({0.0f, 2.6f, 2.0f});
     auto& winParticle = levelEndManagers.AddComponent<WinParticle>(HandleOf(burst));
 
     return UiScenePanels{canvas,
