@@ -43,7 +43,7 @@ struct ShowroomCase {
 TEST_F(RankingViewsTest, TheShowroomWindowFollowsThePlayerAtTheTopMiddleAndBottom) {
     LaunchWithViews();
     const std::vector<ShowroomCase> cases{
-        {13, 12, 6, "Window_6"}, {13, 11, 6, "Window_5"}, {13, 4, 1, "Window_3"}, {13, 2, 6, "Top_2"},
+        {13, 12, 6, "Window_6"}, {13, 11, 6, "Window_5"},  {13, 4, 1, "Window_3"},   {13, 2, 6, "Top_2"},
         {13, 0, 6, "Top_0"},     {96, 95, 89, "Window_6"}, {96, 50, 47, "Window_3"}, {96, 1, 89, "Top_1"},
     };
     auto& showroom = Only<LeagueShowroomManager>();
@@ -54,7 +54,8 @@ TEST_F(RankingViewsTest, TheShowroomWindowFollowsThePlayerAtTheTopMiddleAndBotto
         EXPECT_EQ(LeagueShowroomManager::WindowStart(c.rows, c.player), c.windowStart);
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(TextOf(Showroom("Window_" + std::to_string(k)), "Order"), std::to_string(c.windowStart + k + 1));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(TextOf(Showroom("Top_" + std::to_string(i)), "Order"), std::to_string(i + 1));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(TextOf(Showroom("Top_" + std::to_string(i)), "Order"), std::to_string(i + 1));
         EXPECT_EQ(PositionOf(Showroom("PlayerRank")), PositionOf(Showroom(c.playerOver)));
         EXPECT_EQ(TextOf(Showroom("PlayerRank"), "Name"), "YOU");
         EXPECT_EQ(TextOf(Showroom("PlayerRank"), "Order"), std::to_string(c.player + 1));
