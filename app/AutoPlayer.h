@@ -22,6 +22,7 @@ class Scene;
 namespace game {
 class GameFlow;
 class IEventAggregator;
+struct LevelEndDataArgs;
 struct LevelEndInitArgs;
 }  // namespace game
 
@@ -29,7 +30,10 @@ namespace app {
 
 // Plays whole levels the way a person would: it presses the on-screen buttons and swipes the
 // player's balls through a scripted pointer, aiming at a hole it picks with the opponents' speed
-// calibration. Called once before every frame. One line per finished level goes to `print`.
+// calibration. Called once before every frame. One line per finished level goes to `print` when
+// the level end is left: the board, the result and every competitor's total, then the player's
+// place, the level's tickets and the league (index, points, 1-based row) as they stand after the
+// result and any promotion carried out at leaving.
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -58,7 +62,10 @@ public:
 private:
     bool Connect();
     void OnLevelEndInit(const game::LevelEndInitArgs& args);
+    void OnLevelEndCompetitorData(const game::LevelEndDataArgs& args);
     void OnGameplayEnter();
+    void OnMainMenuEnter();
+    std::string LevelEndFields() const;
     bool PressButton(const char* objectName);
     void TryThrow();
 
@@ -74,12 +81,16 @@ private:
     game::IEventAggregator* _eventAggregator = nullptr;
     engine::Subscription _levelEndInit;     // from Connect on
     engine::Subscription _onGameplayEnter;  // from Connect on
+    engine::Subscription _competitorData;   // from Connect on
+    engine::Subscription _onMainMenuEnter;  // from Connect on
 
     int _levelsPlayed = 0;
     bool _backInMenu = false;
     std::optional<game::GameStateType> _seenState;  // the state of the last frame looked at
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
+    int _placePlayed = 1;              // the player's 1-based place in the last level end's order
+    std::optional<std::string> _line;  // the finished level's line until the level end is left
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;

@@ -49,6 +49,9 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options, ga
     _dataAssets.Add(_content.tickets);
     _dataAssets.Add(game::InventoryItemsFile::Load(options.assetsDirectory / game::InventoryItemsFile::FILE_NAME,
                                                    game::MakeSkinTemplateMakers(_content.tuning), _content.tickets));
+    _dataAssets.Add(_content.league.tables);
+    _dataAssets.Add(_content.league.leagues);
+    _dataAssets.Add(_content.league.flags);
     game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 

@@ -10,6 +10,8 @@
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/LeagueSystem/UI/RankFlagContainer.h"
+#include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/SceneNames.h"
@@ -17,10 +19,13 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
 #include "game/Theme/Theme.h"
+#include "game/UI/BonusEndUIManager.h"
 #include "game/UI/EndGameGameStateUI.h"
+#include "game/UI/LevelEndPanelSequence.h"
 #include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/UiScenePanels.h"
 #include "game/Wallet/UI/WalletLabel.h"
@@ -63,9 +68,10 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);
     scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
     engine::GameObject& league = scene.CreateObject("LeagueSystem");
-    league.AddComponent<RankSystem>();
-    league.AddComponent<RankDataManager>();
-    league.AddComponent<RankDataLeagueTypeMapper>();
+    auto& rankData = league.AddComponent<RankDataManager>();
+    auto& leagueTypes = league.AddComponent<RankDataLeagueTypeMapper>(content.league.leagueTypeMap);
+    league.AddComponent<RankSystem>(engine::Handle<RankDataManager>(&rankData),
+                                    engine::Handle<RankDataLeagueTypeMapper>(&leagueTypes));
     engine::GameObject& liveServices = scene.CreateObject("LiveServices");
     liveServices.AddComponent<UserPropertiesManager>();
     liveServices.AddComponent<AnalyticsManager>();
@@ -84,22 +90,23 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&) {}
+void BuildNothing(engine::Scene&, const GameContent&) {}
 
-// The ticket balance at the top right of the main menu and of the level end.
-void BuildUi(engine::Scene& scene) {
-    const UiScenePanels panels = BuildUiScene(scene);
+// The match's panels with the league's views, and the ticket balance at the top right of the main
+// menu and of the level end.
+void BuildUi(engine::Scene& scene, const GameContent& content) {
+    const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
-template <class ScopeComponent, void (*BuildContent)(engine::Scene&)>
-void BuildGameScene(engine::SceneContext& context) {
+template <class ScopeComponent, void (*BuildContent)(engine::Scene&, const GameContent&)>
+void BuildGameScene(engine::SceneContext& context, const GameContent& content) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<ScopeComponent>();
-    BuildContent(scene);
+    BuildContent(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.Configure(context.scope, scene);
 }
@@ -116,15 +123,33 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
 
 }  // namespace
 
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
+    UiScenePanels panels = BuildUiScene(scene);
+    BuildLeagueShowroom(panels.mainMenuLeagueArea);
+    const RankingPanel ranking = BuildRankingPanel(scene, panels.levelEndLeagueArea, panels.levelEndBanner,
+                                                   engine::Handle<LevelEndTicketDataManager>(&panels.ticketData),
+                                                   league);
+    scene.CreateObject("LevelEndSequence")
+        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
+            engine::Handle<engine::GameObject>(&panels.placePanelObject),
+            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
+    scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
+    return panels;
+}
+
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
                         const DataAssetList& dataAssets, const GameContent& content) {
     sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets, &content](engine::SceneContext& context) {
                                BuildFirstScene(context, engineScope, dataAssets, content);
                            }});
-    sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
+    sceneManager.Register(
+        {SceneLoader::UI_SCENE,
+         [&content](engine::SceneContext& context) { BuildGameScene<UIScope, &BuildUi>(context, content); }, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
+    sceneManager.Register(
+        {SceneLoader::SHOP_SCENE,
+         [&content](engine::SceneContext& context) { BuildGameScene<ShopScope, &BuildNothing>(context, content); }, 4});
 }
 
 }  // namespace game
