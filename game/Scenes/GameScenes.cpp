@@ -1,5 +1,6 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Achievements/UI/AchievementsScreen.h"
 #include "game/Analytics/ATTChecker.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/FpsTracker.h"
@@ -14,6 +15,7 @@
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
+#include "game/Scenes/PlayerProfileViews.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -92,13 +94,15 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 
 void BuildNothing(engine::Scene&, const GameContent&) {}
 
-// The match's panels with the league's views, and the ticket balance at the top right of the main
-// menu and of the level end.
+// The match's panels with the league's views, the ticket balance at the top right of the main
+// menu and of the level end, the player's profile at its top left and the achievements.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
+    BuildPlayerProfile(scene, panels.mainMenu, *content.league.flags);
+    BuildAchievements(scene, panels.mainMenu, *content.league.leagues);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.

@@ -2,10 +2,10 @@
 
 #include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Theme/Theme.h"
-#include "game/UI/BoardLabel.h"
 #include "game/UI/BonusEndUIManager.h"
 #include "game/UI/ButtonEventor.h"
 #include "game/UI/ContinueButton.h"
+#include "game/UI/CurrentLevelIndexWriter.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/IngameGameStateUI.h"
 #include "game/UI/LosePanelHorizontalObject.h"
@@ -102,7 +102,7 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
     auto& stateUi = panel.GetGameObject().AddComponent<MainMenuGameStateUI>();
     engine::Text& board = engine::ui::MakeText(panel, "BoardLabel", Layout::Row(1, -300, 160), "",
                                                TextStyle().WithSize(theme::TEXT_HEADING));
-    board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
+    board.GetGameObject().AddComponent<CurrentLevelIndexWriter>(engine::Handle<engine::Text>(&board));
     engine::RectTransform& league = engine::ui::MakePanel(
         panel, "LeagueArea", Layout::At(engine::ui::TOP_CENTRE, {0, -470}, {PANEL_WIDTH, 920}));
     engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", theme::ACCENT, theme::TEXT_HEADING,
