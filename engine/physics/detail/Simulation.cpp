@@ -76,6 +76,7 @@ Simulation::Simulation(const PhysicsSettings& settings) {
     _world.setForceUpdateAllAabbs(false);
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     gContactAddedCallback = SmoothMeshEdges;
+    SphereMeshAlgorithm::Register(_dispatcher, _configuration, _sphereMesh, _meshSphere);
 }
 
 Simulation::~Simulation() {

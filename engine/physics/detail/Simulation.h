@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/detail/SphereMeshAlgorithm.h"
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <btBulletDynamicsCommon.h>
@@ -41,6 +42,8 @@ public:
 
 private:
     btDefaultCollisionConfiguration _configuration;
+    SphereMeshAlgorithm::CreateFunc _sphereMesh;
+    SphereMeshAlgorithm::CreateFunc _meshSphere;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

@@ -1,0 +1,118 @@
+#include "engine/physics/detail/SphereMeshAlgorithm.h"
+
+#include <btBulletCollisionCommon.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+constexpr float RADIUS = 0.2f;
+
+// A flat grid of 0.25 m cells with a square well cut into it (walls down to -0.5 m), and a
+// sliver standing beside it: faces, seams, vertices, walls and a near-degenerate triangle.
+struct TestMesh {
+    TestMesh() {
+        auto quad = [this](const btVector3& a, const btVector3& b, const btVector3& c, const btVector3& d) {
+            triangles.addTriangle(a, b, c);
+            triangles.addTriangle(a, c, d);
+        };
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                if ((row == 2 || row == 3) && (column == 2 || column == 3)) continue;  // the well
+                const float x = -0.75f + 0.25f * column;
+                const float z = -0.75f + 0.25f * row;
+                quad({x, 0, z}, {x, 0, z + 0.25f}, {x + 0.25f, 0, z + 0.25f}, {x + 0.25f, 0, z});
+            }
+        }
+        const float h = 0.25f;
+        quad({-h, 0, -h}, {h, 0, -h}, {h, -0.5f, -h}, {-h, -0.5f, -h});
+        quad({-h, 0, h}, {-h, -0.5f, h}, {h, -0.5f, h}, {h, 0, h});
+        quad({-h, 0, -h}, {-h, -0.5f, -h}, {-h, -0.5f, h}, {-h, 0, h});
+        quad({h, 0, -h}, {h, 0, h}, {h, -0.5f, h}, {h, -0.5f, -h});
+        triangles.addTriangle({0.6f, 0.0f, 0.6f}, {0.7f, 0.0f, 0.7f}, {0.65f, 1e-5f, 0.65f});
+        shape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
+    }
+    btTriangleMesh triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+// A collision world holding a sphere and the mesh, with or without the algorithm registered.
+struct Scene {
+    Scene(btCollisionShape& meshShape, bool registered) {
+        if (registered) SphereMeshAlgorithm::Register(dispatcher, configuration, direct, swapped);
+        mesh.setCollisionShape(&meshShape);
+        mesh.setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(0.4f, -0.1f, 2.0f)));
+        sphere.setCollisionShape(&sphereShape);
+        world.addCollisionObject(&mesh);
+        world.addCollisionObject(&sphere);
+    }
+    ~Scene() {
+        world.removeCollisionObject(&sphere);
+        world.removeCollisionObject(&mesh);
+    }
+
+    void PlaceSphere(const btVector3& inMeshSpace) {
+        sphere.setWorldTransform(btTransform(btQuaternion::getIdentity(), mesh.getWorldTransform() * inMeshSpace));
+        world.performDiscreteCollisionDetection();
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    SphereMeshAlgorithm::CreateFunc direct;
+    SphereMeshAlgorithm::CreateFunc swapped;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    btSphereShape sphereShape{RADIUS};
+    btCollisionObject mesh;
+    btCollisionObject sphere;
+};
+
+bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+
+// Bullet's own algorithm and ours see the same ball move over the mesh, one position per step,
+// so the persistent manifolds are refreshed and reduced along the way as in a match.
+TEST(SphereMeshAlgorithm, FindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
+    TestMesh testMesh;
+    Scene bullet(*testMesh.shape, false);
+    Scene ours(*testMesh.shape, true);
+    int steps = 0;
+    int touching = 0;
+    for (float y : {0.35f, 0.2035f, 0.2f, 0.19f, 0.05f, -0.3f}) {
+        for (float z = -0.8f; z <= 0.8f; z += 0.0625f) {
+            for (float x = -0.8f; x <= 0.8f; x += 0.0375f) {
+                bullet.PlaceSphere({x, y, z});
+                ours.PlaceSphere({x, y, z});
+                ++steps;
+                ASSERT_EQ(ours.dispatcher.getNumManifolds(), bullet.dispatcher.getNumManifolds());
+                for (int m = 0; m < bullet.dispatcher.getNumManifolds(); ++m) {
+                    const btPersistentManifold& expected = *bullet.dispatcher.getManifoldByIndexInternal(m);
+                    const btPersistentManifold& actual = *ours.dispatcher.getManifoldByIndexInternal(m);
+                    ASSERT_EQ(actual.getNumContacts(), expected.getNumContacts()) << "at " << x << " " << y << " " << z;
+                    touching += expected.getNumContacts() > 0 ? 1 : 0;
+                    for (int p = 0; p < expected.getNumContacts(); ++p) {
+                        const btManifoldPoint& e = expected.getContactPoint(p);
+                        const btManifoldPoint& a = actual.getContactPoint(p);
+                        EXPECT_TRUE(SameBits(a.m_positionWorldOnB, e.m_positionWorldOnB));
+                        EXPECT_TRUE(SameBits(a.m_normalWorldOnB, e.m_normalWorldOnB));
+                        EXPECT_EQ(std::memcmp(&a.m_distance1, &e.m_distance1, sizeof(btScalar)), 0);
+                        EXPECT_EQ(a.m_index1, e.m_index1);
+                        EXPECT_EQ(a.getLifeTime(), e.getLifeTime());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(touching, steps / 4);  // the sweep is not mostly in the air
+    // The pair really went through the registered algorithm.
+    const btBroadphasePairArray& pairs = ours.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    ASSERT_EQ(pairs.size(), 1);
+    EXPECT_NE(dynamic_cast<SphereMeshAlgorithm*>(pairs[0].m_algorithm), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::detail
