@@ -77,6 +77,7 @@ Simulation::Simulation(const PhysicsSettings& settings) {
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     gContactAddedCallback = SmoothMeshEdges;
     SphereMeshAlgorithm::Register(_dispatcher, _configuration, _sphereMesh, _meshSphere);
+    SphereBoxAlgorithm::Register(_dispatcher, _configuration, _sphereBox);
 }
 
 Simulation::~Simulation() {

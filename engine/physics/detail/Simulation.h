@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/detail/SphereBoxAlgorithm.h"
 #include "engine/physics/detail/SphereMeshAlgorithm.h"
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -44,6 +45,7 @@ private:
     btDefaultCollisionConfiguration _configuration;
     SphereMeshAlgorithm::CreateFunc _sphereMesh;
     SphereMeshAlgorithm::CreateFunc _meshSphere;
+    SphereBoxAlgorithm::CreateFunc _sphereBox;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

@@ -1,12 +1,12 @@
 #include "engine/physics/detail/SphereMeshAlgorithm.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
+#include "engine/physics/detail/ContactShortcut.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <LinearMath/btPoolAllocator.h>
 
 #include <glm/glm.hpp>
 
@@ -15,9 +15,6 @@
 namespace engine::detail {
 namespace {
 
-// Added to the reach before a triangle is passed over: far beyond the rounding of Bullet's
-// single-precision test at the sizes of a scene, so a triangle it would touch is never skipped.
-constexpr double SLACK_METERS = 1e-3;
 // Below this sine of the corner at the first vertex, Bullet's normal of the triangle (which it
 // takes from that corner) may be far enough off to find a contact beyond the true distance;
 // such slivers always take Bullet's own test.
@@ -66,7 +63,7 @@ bool IsSliver(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
 
 void SphereMeshAlgorithm::NearTriangles::Aim(const btVector3& centre, btScalar reach) {
     _centre = centre;
-    const double padded = static_cast<double>(reach) + SLACK_METERS;
+    const double padded = static_cast<double>(reach) + CONTACT_SLACK_METERS;
     _reachSquared = padded * padded;
 }
 
@@ -99,9 +96,9 @@ void SphereMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     resultOut->setPersistentManifold(manifold);
     _triangles.setTimeStepAndCounters(mesh->getMargin(), dispatchInfo, sphereWrap, meshWrap, resultOut);
     manifold->setBodies(sphereWrap->getCollisionObject(), meshWrap->getCollisionObject());
-    _triangles.Aim(meshWrap->getWorldTransform().invXform(sphereWrap->getWorldTransform().getOrigin()),
-                   sphere->getRadius() + manifold->getContactBreakingThreshold() +
-                       resultOut->m_closestPointDistanceThreshold);
+    _triangles.Aim(
+        meshWrap->getWorldTransform().invXform(sphereWrap->getWorldTransform().getOrigin()),
+        sphere->getRadius() + manifold->getContactBreakingThreshold() + resultOut->m_closestPointDistanceThreshold);
     mesh->processAllTriangles(&_triangles, _triangles.getAabbMin(), _triangles.getAabbMax());
     resultOut->refreshContactPoints();
     _triangles.clearWrapperData();
@@ -125,10 +122,7 @@ btCollisionAlgorithm* SphereMeshAlgorithm::CreateFunc::CreateCollisionAlgorithm(
 
 void SphereMeshAlgorithm::Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration,
                                    CreateFunc& direct, CreateFunc& swapped) {
-    // The dispatcher takes algorithms from the configuration's fixed blocks without checking
-    // their size.
-    const btPoolAllocator* pool = configuration.getCollisionAlgorithmPool();
-    if (!pool || pool->getElementSize() < static_cast<int>(sizeof(SphereMeshAlgorithm))) return;
+    if (!FitsAlgorithmPool(configuration, sizeof(SphereMeshAlgorithm))) return;
     direct.m_swapped = false;
     swapped.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &direct);

@@ -39,8 +39,8 @@ public:
     // Registers both orders on the dispatcher's contact algorithms, when the algorithm pool of
     // the dispatcher's configuration holds blocks large enough; otherwise Bullet's own algorithm
     // stays. The functions must outlive the dispatcher's use of them.
-    static void Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration,
-                         CreateFunc& direct, CreateFunc& swapped);
+    static void Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration, CreateFunc& direct,
+                         CreateFunc& swapped);
 
 private:
     // Bullet's triangle pass behind a distance test.

@@ -1,3 +1,4 @@
+#include "engine/physics/detail/SphereBoxAlgorithm.h"
 #include "engine/physics/detail/SphereMeshAlgorithm.h"
 
 #include <btBulletCollisionCommon.h>
@@ -41,50 +42,54 @@ struct TestMesh {
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
-// A collision world holding a sphere and the mesh, with or without the algorithm registered.
+// A collision world holding a sphere and one other object, with or without our algorithms.
 struct Scene {
-    Scene(btCollisionShape& meshShape, bool registered) {
-        if (registered) SphereMeshAlgorithm::Register(dispatcher, configuration, direct, swapped);
-        mesh.setCollisionShape(&meshShape);
-        mesh.setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(0.4f, -0.1f, 2.0f)));
+    Scene(btCollisionShape& otherShape, bool registered) {
+        if (registered) {
+            SphereMeshAlgorithm::Register(dispatcher, configuration, sphereMesh, meshSphere);
+            SphereBoxAlgorithm::Register(dispatcher, configuration, sphereBox);
+        }
+        other.setCollisionShape(&otherShape);
+        other.setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(0.4f, -0.1f, 2.0f)));
         sphere.setCollisionShape(&sphereShape);
-        world.addCollisionObject(&mesh);
+        world.addCollisionObject(&other);
         world.addCollisionObject(&sphere);
     }
     ~Scene() {
         world.removeCollisionObject(&sphere);
-        world.removeCollisionObject(&mesh);
+        world.removeCollisionObject(&other);
     }
 
-    void PlaceSphere(const btVector3& inMeshSpace) {
-        sphere.setWorldTransform(btTransform(btQuaternion::getIdentity(), mesh.getWorldTransform() * inMeshSpace));
+    void PlaceSphere(const btVector3& inOtherSpace) {
+        sphere.setWorldTransform(btTransform(btQuaternion::getIdentity(), other.getWorldTransform() * inOtherSpace));
         world.performDiscreteCollisionDetection();
     }
 
     btDefaultCollisionConfiguration configuration;
-    SphereMeshAlgorithm::CreateFunc direct;
-    SphereMeshAlgorithm::CreateFunc swapped;
+    SphereMeshAlgorithm::CreateFunc sphereMesh;
+    SphereMeshAlgorithm::CreateFunc meshSphere;
+    SphereBoxAlgorithm::CreateFunc sphereBox;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     btSphereShape sphereShape{RADIUS};
-    btCollisionObject mesh;
+    btCollisionObject other;
     btCollisionObject sphere;
 };
 
 bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 
-// Bullet's own algorithm and ours see the same ball move over the mesh, one position per step,
-// so the persistent manifolds are refreshed and reduced along the way as in a match.
-TEST(SphereMeshAlgorithm, FindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
-    TestMesh testMesh;
-    Scene bullet(*testMesh.shape, false);
-    Scene ours(*testMesh.shape, true);
+// Bullet's own algorithm and ours see the same ball move around the other shape, one position
+// per step, so the persistent manifolds are refreshed and reduced along the way as in a match.
+template <class Algorithm>
+void ExpectBulletsContacts(btCollisionShape& otherShape, const std::vector<float>& heights, float extent) {
+    Scene bullet(otherShape, false);
+    Scene ours(otherShape, true);
     int steps = 0;
     int touching = 0;
-    for (float y : {0.35f, 0.2035f, 0.2f, 0.19f, 0.05f, -0.3f}) {
-        for (float z = -0.8f; z <= 0.8f; z += 0.0625f) {
-            for (float x = -0.8f; x <= 0.8f; x += 0.0375f) {
+    for (float y : heights) {
+        for (float z = -extent; z <= extent; z += 0.0625f) {
+            for (float x = -extent; x <= extent; x += 0.0375f) {
                 bullet.PlaceSphere({x, y, z});
                 ours.PlaceSphere({x, y, z});
                 ++steps;
@@ -107,11 +112,23 @@ TEST(SphereMeshAlgorithm, FindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
             }
         }
     }
-    EXPECT_GT(touching, steps / 4);  // the sweep is not mostly in the air
+    // The sweep touches often and misses often.
+    EXPECT_GT(touching, steps / 5);
+    EXPECT_LT(touching, steps - steps / 5);
     // The pair really went through the registered algorithm.
     const btBroadphasePairArray& pairs = ours.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     ASSERT_EQ(pairs.size(), 1);
-    EXPECT_NE(dynamic_cast<SphereMeshAlgorithm*>(pairs[0].m_algorithm), nullptr);
+    EXPECT_NE(dynamic_cast<Algorithm*>(pairs[0].m_algorithm), nullptr);
+}
+
+TEST(ContactShortcuts, SphereOnAMeshFindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
+    TestMesh mesh;
+    ExpectBulletsContacts<SphereMeshAlgorithm>(*mesh.shape, {0.35f, 0.205f, 0.2f, 0.19f, 0.05f, -0.3f}, 0.8f);
+}
+
+TEST(ContactShortcuts, SphereAtABoxFindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
+    btBoxShape box(btVector3(0.5f, 0.3f, 0.4f));
+    ExpectBulletsContacts<SphereBoxAlgorithm>(box, {0.75f, 0.505f, 0.5f, 0.49f, 0.2f, -0.1f}, 0.8f);
 }
 
 }  // namespace
