@@ -83,11 +83,12 @@ void PhysicsWorld::Step(float gameDeltaSeconds) {
 
 void PhysicsWorld::FixedStep() {
     PushPoses();
-    const std::vector<detail::Body*>& bodies = _simulation->Bodies();
-    for (detail::Body* body : bodies) body->RecordVelocityBeforeStep();
+    // Static bodies never move on their own: their velocity stays zero and their pose is theirs.
+    const std::vector<detail::Body*>& moving = _simulation->MovingBodies();
+    for (detail::Body* body : moving) body->RecordVelocityBeforeStep();
     _simulation->StepOnce(_settings.fixedStepSeconds);
     _contacts->Collect(_simulation->Dispatcher());
-    for (detail::Body* body : bodies) body->PullPose();
+    for (detail::Body* body : moving) body->PullPose();
     ++_stepCount;
 }
 

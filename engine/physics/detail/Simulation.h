@@ -31,6 +31,9 @@ public:
     btDiscreteDynamicsWorld& DynamicsWorld() { return _world; }
     btCollisionDispatcher& Dispatcher() { return _dispatcher; }
     const std::vector<Body*>& Bodies() const { return _bodies; }
+    // The kinematic and dynamic bodies among them (a body never turns static or stops being
+    // static), in the same order.
+    const std::vector<Body*>& MovingBodies() const { return _moving; }
 
     void Add(Body& body, int group, int mask);
     void Remove(Body& body);
@@ -52,6 +55,7 @@ private:
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     PairFilter _filter;
     std::vector<Body*> _bodies;
+    std::vector<Body*> _moving;
     std::vector<Body*> _parked;
 };
 
