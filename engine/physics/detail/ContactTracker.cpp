@@ -167,6 +167,12 @@ void ContactTracker::DeliverToSide(EventKind kind, const Touch& touch, int side)
             break;
     }
 
+    _listeners.clear();
+    for (const auto& component : selfHandle->Components())
+        if (touch.key.trigger ? component->HearsTriggers() : component->HearsCollisions())
+            _listeners.emplace_back(component.get());
+    if (_listeners.empty()) return;
+
     Collision& collision = _collision;
     collision.contacts.clear();
     collision.relativeVelocity = glm::vec3(0.0f);
@@ -179,8 +185,6 @@ void ContactTracker::DeliverToSide(EventKind kind, const Touch& touch, int side)
         collision.relativeVelocity = sign * relative;
     }
 
-    _listeners.clear();
-    for (const auto& component : selfHandle->Components()) _listeners.emplace_back(component.get());
     for (const Handle<Component>& listener : _listeners) {
         Component* component = listener.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;

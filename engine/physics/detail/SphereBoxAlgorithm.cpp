@@ -53,8 +53,8 @@ btCollisionAlgorithm* SphereBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SphereBoxAlgorithm));
-    return new (memory) SphereBoxAlgorithm(info.m_manifold, info, body0, body1, m_pdSolver,
-                                           m_numPerturbationIterations, m_minimumPointsPerturbationThreshold);
+    return new (memory) SphereBoxAlgorithm(info.m_manifold, info, body0, body1, m_pdSolver, m_numPerturbationIterations,
+                                           m_minimumPointsPerturbationThreshold);
 }
 
 void SphereBoxAlgorithm::Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration,

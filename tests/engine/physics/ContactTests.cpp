@@ -108,6 +108,32 @@ TEST_F(FloorDrop, CollisionEntersWithContactPointsThenStaysThenExits) {
                                              "Floor collision-exit Ball", "Ball collision-exit Floor"));
 }
 
+// Counts its stays; a type derived from it overrides nothing itself.
+class StayCounter : public Component {
+public:
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    int stays = 0;
+};
+class DerivedStayCounter : public StayCounter {};
+class TriggerListener : public Component {
+public:
+    void OnTriggerExit(GameObject&) override {}
+};
+
+// Deliveries skip the components whose type overrides no callback of the contact's kind.
+TEST_F(FloorDrop, ContactsReachHandlersInheritedFromABaseType) {
+    auto& counter = ball->AddComponent<DerivedStayCounter>();
+    EXPECT_TRUE(counter.HearsCollisions());
+    EXPECT_FALSE(counter.HearsTriggers());
+    auto& listener = ball->AddComponent<TriggerListener>();
+    EXPECT_TRUE(listener.HearsTriggers());
+    EXPECT_FALSE(listener.HearsCollisions());
+    EXPECT_FALSE(ball->GetComponent<Rigidbody>()->HearsCollisions());
+    sandbox.RunFor(1.5);
+    EXPECT_EQ(counter.stays, Probe(*ball).stays);
+    EXPECT_GT(counter.stays, 30);
+}
+
 TEST_F(FloorDrop, InactiveFloorLetsTheBallFallAndCatchesItAgainOnceActive) {
     floor->SetActive(false);
     sandbox.RunFor(0.5);
