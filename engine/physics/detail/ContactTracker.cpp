@@ -24,6 +24,12 @@ bool Participates(const GameObject* object) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    _heardEnter.reserve(2 * INITIAL_PAIRS);
+    _collision.contacts.reserve(MANIFOLD_POINTS);
+    _listeners.reserve(INITIAL_PAIRS);
+}
+
 ContactTracker::Touch& ContactTracker::TouchFor(const PairKey& key) {
     for (size_t i = 0; i < _next.size; ++i)
         if (_next.items[i].key == key) return _next.items[i];
