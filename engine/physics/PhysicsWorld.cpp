@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/BodyBuilder.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -26,6 +27,24 @@ struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
 
     LayerMask layerMask;
 };
+
+bool HasCollider(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (component->As<Collider>()) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (HasCollider(object.Child(i))) return true;
+    return false;
+}
+
+// Whether placing `object` can move a body other than its own moving one: a trigger of its
+// own, or any collider below it.
+bool CarriesOtherBodies(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (const auto* collider = component->As<Collider>(); collider && collider->IsTrigger()) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (HasCollider(object.Child(i))) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -77,12 +96,22 @@ void PhysicsWorld::Step(float gameDeltaSeconds) {
     } else {
         _accumulatorSeconds = std::max(0.0, _accumulatorSeconds - steps * fixed);
     }
-    for (int i = 0; i < steps; ++i) FixedStep();
+    // No game code runs between the fixed steps of a frame: after the first, only the previous
+    // step's pulls of dynamic bodies have moved anything, and those moved other bodies only if
+    // some ride on their objects.
+    bool pullsMoveOthers = false;
+    if (steps > 1) {
+        for (const detail::Body* body : _simulation->MovingBodies()) {
+            const GameObject* object = body->IsDynamic() ? body->Object() : nullptr;
+            if (object && CarriesOtherBodies(*object)) pullsMoveOthers = true;
+        }
+    }
+    for (int i = 0; i < steps; ++i) FixedStep(i == 0 || pullsMoveOthers);
     _contacts->Dispatch();
 }
 
-void PhysicsWorld::FixedStep() {
-    PushPoses();
+void PhysicsWorld::FixedStep(bool pushPoses) {
+    if (pushPoses) PushPoses();
     // Static bodies never move on their own: their velocity stays zero and their pose is theirs.
     const std::vector<detail::Body*>& moving = _simulation->MovingBodies();
     for (detail::Body* body : moving) body->RecordVelocityBeforeStep();

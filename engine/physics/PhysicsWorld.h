@@ -76,7 +76,7 @@ public:
 private:
     void BuildDirtyBodies();
     void PushPoses();
-    void FixedStep();
+    void FixedStep(bool pushPoses);
 
     World* _world;
     PhysicsSettings _settings;

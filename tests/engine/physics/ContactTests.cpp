@@ -74,6 +74,23 @@ TEST_F(TriggerPass, TimeScaleZeroFreezesTheWorldAndDeliversNothing) {
     EXPECT_THAT(sandbox.journal, ElementsAre("Gate trigger-enter Ball", "Ball trigger-enter Gate"));
 }
 
+// A trigger riding on a moving ball is placed anew before every fixed step, not only before a
+// frame's first: at 12 m/s the sensor overlaps the small target only where the first of the
+// frame's two steps leaves it.
+TEST(RidingTrigger, FollowsItsBallAtEveryFixedStep) {
+    PhysicsSandbox sandbox{NoGravity()};
+    GameObject& ball = sandbox.Ball("Ball", glm::vec3(0.0f));
+    GameObject& sensor = ball.CreateChild("Sensor");
+    sensor.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    sensor.AddComponent<BoxCollider>(glm::vec3(0.05f)).SetTrigger(true);
+    sensor.AddComponent<ContactProbe>(sandbox.journal);
+    sandbox.Ball("Target", glm::vec3(1.1f, 0.0f, 0.0f), 0.02f);
+    ball.GetComponent<Rigidbody>()->SetLinearVelocity(glm::vec3(12.0f, 0.0f, 0.0f));
+
+    sandbox.Frame();
+    EXPECT_THAT(sandbox.journal, ::testing::Contains("Sensor trigger-enter Target"));
+}
+
 // A ball dropped onto a static floor whose top is at y = 0.
 class FloorDrop : public ::testing::Test {
 protected:
