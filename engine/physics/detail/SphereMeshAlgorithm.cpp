@@ -18,61 +18,61 @@ namespace {
 // Below this sine of the corner at the first vertex, Bullet's normal of the triangle (which it
 // takes from that corner) may be far enough off to find a contact beyond the true distance;
 // such slivers always take Bullet's own test.
-constexpr double MIN_CORNER_SINE = 1e-3;
+constexpr float MIN_CORNER_SINE = 1e-3f;
 
-glm::dvec3 ToDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-double LengthSquared(const glm::dvec3& v) { return glm::dot(v, v); }
+float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
 
-// Squared distance from p to the triangle abc: the closest point found by the Voronoi region
-// of the triangle that holds p (vertex, edge or face). NaN for a degenerate triangle.
-double DistanceSquared(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
-    const glm::dvec3 ab = b - a;
-    const glm::dvec3 ac = c - a;
-    const glm::dvec3 ap = p - a;
-    const double d1 = glm::dot(ab, ap);
-    const double d2 = glm::dot(ac, ap);
-    if (d1 <= 0.0 && d2 <= 0.0) return LengthSquared(ap);
-    const glm::dvec3 bp = p - b;
-    const double d3 = glm::dot(ab, bp);
-    const double d4 = glm::dot(ac, bp);
-    if (d3 >= 0.0 && d4 <= d3) return LengthSquared(bp);
-    const double vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0) return LengthSquared(ap - ab * (d1 / (d1 - d3)));
-    const glm::dvec3 cp = p - c;
-    const double d5 = glm::dot(ab, cp);
-    const double d6 = glm::dot(ac, cp);
-    if (d6 >= 0.0 && d5 <= d6) return LengthSquared(cp);
-    const double vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0) return LengthSquared(ap - ac * (d2 / (d2 - d6)));
-    const double va = d3 * d6 - d5 * d4;
-    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
+// Squared distance from p to the triangle abc (ab = b - a, ac = c - a): the closest point found
+// by the Voronoi region of the triangle that holds p (vertex, edge or face). NaN for a
+// degenerate triangle.
+float DistanceSquared(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                      const glm::vec3& ab, const glm::vec3& ac) {
+    const glm::vec3 ap = p - a;
+    const float d1 = glm::dot(ab, ap);
+    const float d2 = glm::dot(ac, ap);
+    if (d1 <= 0.0f && d2 <= 0.0f) return LengthSquared(ap);
+    const glm::vec3 bp = p - b;
+    const float d3 = glm::dot(ab, bp);
+    const float d4 = glm::dot(ac, bp);
+    if (d3 >= 0.0f && d4 <= d3) return LengthSquared(bp);
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return LengthSquared(ap - ab * (d1 / (d1 - d3)));
+    const glm::vec3 cp = p - c;
+    const float d5 = glm::dot(ab, cp);
+    const float d6 = glm::dot(ac, cp);
+    if (d6 >= 0.0f && d5 <= d6) return LengthSquared(cp);
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return LengthSquared(ap - ac * (d2 / (d2 - d6)));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f)
         return LengthSquared(bp - (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
-    const double scale = 1.0 / (va + vb + vc);
+    const float scale = 1.0f / (va + vb + vc);
     return LengthSquared(ap - ab * (vb * scale) - ac * (vc * scale));
 }
 
-bool IsSliver(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
-    const glm::dvec3 ab = b - a;
-    const glm::dvec3 ac = c - a;
-    const double limit = MIN_CORNER_SINE * MIN_CORNER_SINE * LengthSquared(ab) * LengthSquared(ac);
+bool IsSliver(const glm::vec3& ab, const glm::vec3& ac) {
+    const float limit = MIN_CORNER_SINE * MIN_CORNER_SINE * LengthSquared(ab) * LengthSquared(ac);
     return !(LengthSquared(glm::cross(ab, ac)) >= limit);
 }
 
 }  // namespace
 
 void SphereMeshAlgorithm::NearTriangles::Aim(const btVector3& centre, btScalar reach) {
-    _centre = centre;
-    const double padded = static_cast<double>(reach) + CONTACT_SLACK_METERS;
+    _centre = ToGlm(centre);
+    const float padded = reach + static_cast<float>(CONTACT_SLACK_METERS);
     _reachSquared = padded * padded;
 }
 
 void SphereMeshAlgorithm::NearTriangles::processTriangle(btVector3* triangle, int partId, int triangleIndex) {
-    const glm::dvec3 a = ToDouble(triangle[0]);
-    const glm::dvec3 b = ToDouble(triangle[1]);
-    const glm::dvec3 c = ToDouble(triangle[2]);
+    const glm::vec3 a = ToGlm(triangle[0]);
+    const glm::vec3 b = ToGlm(triangle[1]);
+    const glm::vec3 c = ToGlm(triangle[2]);
+    const glm::vec3 ab = b - a;
+    const glm::vec3 ac = c - a;
     // A NaN distance (a degenerate triangle) is not "beyond", so Bullet sees it.
-    if (DistanceSquared(ToDouble(_centre), a, b, c) > _reachSquared && !IsSliver(a, b, c)) return;
+    if (DistanceSquared(_centre, a, b, c, ab, ac) > _reachSquared && !IsSliver(ab, ac)) return;
     btConvexTriangleCallback::processTriangle(triangle, partId, triangleIndex);
 }
 

@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 
+#include <glm/glm.hpp>
+
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 
@@ -52,8 +54,8 @@ private:
         void processTriangle(btVector3* triangle, int partId, int triangleIndex) override;
 
     private:
-        btVector3 _centre{0, 0, 0};
-        double _reachSquared = 0.0;
+        glm::vec3 _centre{0.0f};
+        float _reachSquared = 0.0f;
     };
 
     NearTriangles _triangles;
