@@ -7,6 +7,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/Simulation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,17 +97,21 @@ void PhysicsWorld::Step(float gameDeltaSeconds) {
     } else {
         _accumulatorSeconds = std::max(0.0, _accumulatorSeconds - steps * fixed);
     }
-    // No game code runs between the fixed steps of a frame: after the first, only the previous
-    // step's pulls of dynamic bodies have moved anything, and those moved other bodies only if
-    // some ride on their objects.
-    bool pullsMoveOthers = false;
-    if (steps > 1) {
+    if (steps > 0) {
+        // Before the first step, poses need pushing only if some transform changed since the
+        // bodies were last in step with their objects. No game code runs between the fixed
+        // steps of a frame: after the first, only the previous step's pulls of dynamic bodies
+        // have moved anything, and those moved other bodies only if some ride on their objects.
+        const bool anythingMoved = !_inStepWithObjects || Transform::ChangeClock() != _inStepAtClock;
+        bool pullsMoveOthers = false;
         for (const detail::Body* body : _simulation->MovingBodies()) {
             const GameObject* object = body->IsDynamic() ? body->Object() : nullptr;
             if (object && CarriesOtherBodies(*object)) pullsMoveOthers = true;
         }
+        for (int i = 0; i < steps; ++i) FixedStep(i == 0 ? anythingMoved : pullsMoveOthers);
+        _inStepWithObjects = !pullsMoveOthers;
+        _inStepAtClock = Transform::ChangeClock();
     }
-    for (int i = 0; i < steps; ++i) FixedStep(i == 0 || pullsMoveOthers);
     _contacts->Dispatch();
 }
 
