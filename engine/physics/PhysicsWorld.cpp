@@ -68,6 +68,7 @@ void PhysicsWorld::MarkDirty(GameObject& object) {
 
 void PhysicsWorld::BuildDirtyBodies() {
     if (_dirty.empty()) return;
+    ++_builds;
     std::vector<Handle<GameObject>>& dirty = _building;
     dirty.swap(_dirty);
     for (size_t i = 0; i < dirty.size(); ++i) {
@@ -104,9 +105,13 @@ void PhysicsWorld::Step(float gameDeltaSeconds) {
         // have moved anything, and those moved other bodies only if some ride on their objects.
         const bool anythingMoved = !_inStepWithObjects || Transform::ChangeClock() != _inStepAtClock;
         bool pullsMoveOthers = false;
-        for (const detail::Body* body : _simulation->MovingBodies()) {
+        for (detail::Body* body : _simulation->MovingBodies()) {
             const GameObject* object = body->IsDynamic() ? body->Object() : nullptr;
-            if (object && CarriesOtherBodies(*object)) pullsMoveOthers = true;
+            if (!object) continue;
+            detail::Body::RiderCheck& riders = body->riders;
+            if (!riders.known || riders.subtreeStamp != object->SubtreeStamp() || riders.builds != _builds)
+                riders = {object->SubtreeStamp(), _builds, CarriesOtherBodies(*object), true};
+            if (riders.carries) pullsMoveOthers = true;
         }
         for (int i = 0; i < steps; ++i) FixedStep(i == 0 ? anythingMoved : pullsMoveOthers);
         _inStepWithObjects = !pullsMoveOthers;

@@ -89,6 +89,7 @@ private:
     // _inStepAtClock (after the last step of a frame whose pulls moved no other body).
     bool _inStepWithObjects = false;
     uint64_t _inStepAtClock = 0;
+    uint64_t _builds = 0;  // rounds of BuildDirtyBodies that built something
     double _accumulatorSeconds = 0.0;
     uint64_t _stepCount = 0;
 };

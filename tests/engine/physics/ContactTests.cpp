@@ -75,21 +75,31 @@ TEST_F(TriggerPass, TimeScaleZeroFreezesTheWorldAndDeliversNothing) {
 }
 
 // A trigger riding on a moving ball is placed anew before every fixed step, not only before a
-// frame's first: at 12 m/s the sensor overlaps the small target only where the first of the
-// frame's two steps leaves it.
-TEST(RidingTrigger, FollowsItsBallAtEveryFixedStep) {
+// frame's first: at 12 m/s (0.1 m a step) the sensor, a metre ahead of the ball, overlaps the
+// small target only where the first of a frame's two steps leaves it. The sensor, standing
+// apart at first, is put on the ball before the first frame, or after one.
+class RidingTrigger : public ::testing::TestWithParam<int> {};
+
+TEST_P(RidingTrigger, FollowsItsBallAtEveryFixedStep) {
+    const int framesBefore = GetParam();
     PhysicsSandbox sandbox{NoGravity()};
     GameObject& ball = sandbox.Ball("Ball", glm::vec3(0.0f));
-    GameObject& sensor = ball.CreateChild("Sensor");
-    sensor.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    ball.GetComponent<Rigidbody>()->SetLinearVelocity(glm::vec3(12.0f, 0.0f, 0.0f));
+    sandbox.Ball("Target", glm::vec3(1.1f + 0.2f * static_cast<float>(framesBefore), 0.0f, 0.0f), 0.02f);
+    GameObject& sensor = sandbox.scene.CreateObject("Sensor");
+    sensor.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
     sensor.AddComponent<BoxCollider>(glm::vec3(0.05f)).SetTrigger(true);
     sensor.AddComponent<ContactProbe>(sandbox.journal);
-    sandbox.Ball("Target", glm::vec3(1.1f, 0.0f, 0.0f), 0.02f);
-    ball.GetComponent<Rigidbody>()->SetLinearVelocity(glm::vec3(12.0f, 0.0f, 0.0f));
+    for (int i = 0; i < framesBefore; ++i) sandbox.Frame();
+    sensor.SetParent(&ball, false);
+    sensor.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
 
     sandbox.Frame();
     EXPECT_THAT(sandbox.journal, ::testing::Contains("Sensor trigger-enter Target"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SensorAdded, RidingTrigger, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "BeforeTheFirstFrame" : "AfterAFrame"; });
 
 // A ball dropped onto a static floor whose top is at y = 0.
 class FloorDrop : public ::testing::Test {
