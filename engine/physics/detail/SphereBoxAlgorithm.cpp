@@ -8,8 +8,6 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include <algorithm>
-#include <cmath>
 #include <new>
 
 namespace engine::detail {
@@ -22,12 +20,7 @@ double SphereBoxGap(const btCollisionObjectWrapper& sphereWrap, const btCollisio
     const auto& box = *static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
     const btVector3 centre = boxWrap.getWorldTransform().invXform(sphereWrap.getWorldTransform().getOrigin());
     const btVector3 half = box.getHalfExtentsWithMargin();
-    double outsideSquared = 0.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double outside = std::max(0.0, std::abs(static_cast<double>(centre[axis])) - half[axis]);
-        outsideSquared += outside * outside;
-    }
-    return std::sqrt(outsideSquared) - sphere.getRadius();
+    return DistanceToBox(centre, -half, half) - sphere.getRadius();
 }
 
 }  // namespace

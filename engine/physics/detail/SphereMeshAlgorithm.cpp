@@ -5,8 +5,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMeshShape.h>
 
 #include <glm/glm.hpp>
 
@@ -89,16 +89,22 @@ void SphereMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body0
                                            const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) {
     const btCollisionObjectWrapper* sphereWrap = _swapped ? body1 : body0;
     const btCollisionObjectWrapper* meshWrap = _swapped ? body0 : body1;
-    const auto* mesh = static_cast<const btConcaveShape*>(meshWrap->getCollisionShape());
+    const auto* mesh = static_cast<const btTriangleMeshShape*>(meshWrap->getCollisionShape());
     const auto* sphere = static_cast<const btSphereShape*>(sphereWrap->getCollisionShape());
     btPersistentManifold* manifold = _triangles.m_manifoldPtr;
 
     resultOut->setPersistentManifold(manifold);
+    const btVector3 centre = meshWrap->getWorldTransform().invXform(sphereWrap->getWorldTransform().getOrigin());
+    const btScalar reach = sphere->getRadius() + manifold->getContactBreakingThreshold() +
+                           resultOut->m_closestPointDistanceThreshold;
+    // Every triangle lies inside the mesh's box: beyond the box's reach, none can add a point,
+    // and with no point to refresh, Bullet's pass would leave everything as it is.
+    if (manifold->getNumContacts() == 0 &&
+        DistanceToBox(centre, mesh->getLocalAabbMin(), mesh->getLocalAabbMax()) > reach + CONTACT_SLACK_METERS)
+        return;
     _triangles.setTimeStepAndCounters(mesh->getMargin(), dispatchInfo, sphereWrap, meshWrap, resultOut);
     manifold->setBodies(sphereWrap->getCollisionObject(), meshWrap->getCollisionObject());
-    _triangles.Aim(
-        meshWrap->getWorldTransform().invXform(sphereWrap->getWorldTransform().getOrigin()),
-        sphere->getRadius() + manifold->getContactBreakingThreshold() + resultOut->m_closestPointDistanceThreshold);
+    _triangles.Aim(centre, reach);
     mesh->processAllTriangles(&_triangles, _triangles.getAabbMin(), _triangles.getAabbMax());
     resultOut->refreshContactPoints();
     _triangles.clearWrapperData();
