@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMeshShape.h>
 
@@ -66,6 +67,10 @@ void SphereMeshAlgorithm::NearTriangles::Aim(const btVector3& centre, btScalar r
 }
 
 void SphereMeshAlgorithm::NearTriangles::processTriangle(btVector3* triangle, int partId, int triangleIndex) {
+    Consider(triangle, partId, triangleIndex);
+}
+
+void SphereMeshAlgorithm::NearTriangles::Consider(btVector3* triangle, int partId, int triangleIndex) {
     const glm::vec3 a = ToGlm(triangle[0]);
     const glm::vec3 b = ToGlm(triangle[1]);
     const glm::vec3 c = ToGlm(triangle[2]);
@@ -105,9 +110,80 @@ void SphereMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     _triangles.setTimeStepAndCounters(mesh->getMargin(), dispatchInfo, sphereWrap, meshWrap, resultOut);
     manifold->setBodies(sphereWrap->getCollisionObject(), meshWrap->getCollisionObject());
     _triangles.Aim(centre, reach);
-    mesh->processAllTriangles(&_triangles, _triangles.getAabbMin(), _triangles.getAabbMax());
+    if (!WalkTree(*mesh, _triangles.getAabbMin(), _triangles.getAabbMax()))
+        mesh->processAllTriangles(&_triangles, _triangles.getAabbMin(), _triangles.getAabbMax());
     resultOut->refreshContactPoints();
     _triangles.clearWrapperData();
+}
+
+// Bullet's own walk of a quantized tree (TRAVERSAL_STACKLESS, which its meshes keep): every node
+// in order, a node whose box misses the query's skipping its subtree; each leaf met hands its
+// triangle, read as Bullet reads it, to the filter. Without the per-leaf calls and locks of
+// Bullet's node callback, the triangles reach the filter in the same order.
+bool SphereMeshAlgorithm::WalkTree(const btTriangleMeshShape& mesh, const btVector3& aabbMin,
+                                   const btVector3& aabbMax) {
+    if (mesh.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
+    btOptimizedBvh* tree =
+        const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(mesh)).getOptimizedBvh();
+    if (!tree || !tree->isQuantized()) return false;
+    const QuantizedNodeArray& nodes = tree->getQuantizedNodeArray();
+    if (nodes.size() == 0) return true;
+    // The root's escape index counts the nodes of the whole tree.
+    const int nodeCount = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    unsigned short queryMin[3];
+    unsigned short queryMax[3];
+    tree->quantizeWithClamp(queryMin, aabbMin, 0);
+    tree->quantizeWithClamp(queryMax, aabbMax, 1);
+
+    const btStridingMeshInterface& triangles = *mesh.getMeshInterface();
+    const btVector3& scaling = triangles.getScaling();
+    int lockedPart = -1;
+    const unsigned char* vertexBase = nullptr;
+    const unsigned char* indexBase = nullptr;
+    int vertexCount = 0;
+    int vertexStride = 0;
+    int indexStride = 0;
+    int faceCount = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT;
+    PHY_ScalarType indexType = PHY_INTEGER;
+    btVector3 triangle[3];
+    for (int i = 0; i < nodeCount;) {
+        const btQuantizedBvhNode& node = nodes[i];
+        const bool overlaps = testQuantizedAabbAgainstQuantizedAabb(queryMin, queryMax, node.m_quantizedAabbMin,
+                                                                    node.m_quantizedAabbMax);
+        if (!node.isLeafNode()) {
+            i += overlaps ? 1 : node.getEscapeIndex();
+            continue;
+        }
+        ++i;
+        if (!overlaps) continue;
+        const int part = node.getPartId();
+        if (part != lockedPart) {
+            if (lockedPart >= 0) triangles.unLockReadOnlyVertexBase(lockedPart);
+            triangles.getLockedReadOnlyVertexIndexBase(&vertexBase, vertexCount, vertexType, vertexStride, &indexBase,
+                                                       indexStride, faceCount, indexType, part);
+            lockedPart = part;
+        }
+        const unsigned char* face = indexBase + node.getTriangleIndex() * indexStride;
+        for (int corner = 2; corner >= 0; --corner) {
+            const int index = indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(face)[corner]
+                              : indexType == PHY_INTEGER
+                                  ? static_cast<int>(reinterpret_cast<const unsigned*>(face)[corner])
+                                  : face[corner];
+            if (vertexType == PHY_FLOAT) {
+                const auto* vertex = reinterpret_cast<const float*>(vertexBase + index * vertexStride);
+                triangle[corner] = btVector3(vertex[0] * scaling.getX(), vertex[1] * scaling.getY(),
+                                             vertex[2] * scaling.getZ());
+            } else {
+                const auto* vertex = reinterpret_cast<const double*>(vertexBase + index * vertexStride);
+                triangle[corner] = btVector3(btScalar(vertex[0]) * scaling.getX(), btScalar(vertex[1]) * scaling.getY(),
+                                             btScalar(vertex[2]) * scaling.getZ());
+            }
+        }
+        _triangles.Consider(triangle, part, node.getTriangleIndex());
+    }
+    if (lockedPart >= 0) triangles.unLockReadOnlyVertexBase(lockedPart);
+    return true;
 }
 
 btScalar SphereMeshAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,

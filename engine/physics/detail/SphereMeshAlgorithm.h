@@ -8,6 +8,7 @@
 
 class btCollisionConfiguration;
 class btCollisionDispatcher;
+class btTriangleMeshShape;
 
 namespace engine::detail {
 
@@ -15,7 +16,9 @@ namespace engine::detail {
 // algorithm finds them (same triangles in the same order, same contact points, same manifold),
 // only cheaper: a triangle that lies farther from the sphere than the sphere's radius plus the
 // manifold's contact threshold can produce no contact point, so it skips Bullet's whole
-// per-triangle pass (a temporary shape, an algorithm made and freed, the sphere-triangle test).
+// per-triangle pass (a temporary shape, an algorithm made and freed, the sphere-triangle test);
+// a pair with no point whose sphere lies beyond the reach of the mesh's box skips the mesh
+// whole; and the mesh's tree is walked here, in Bullet's order, without its per-leaf calls.
 // A ball rolling past a hole's cup or over the board meets a dozen triangles a step and touches
 // two or three of them.
 class SphereMeshAlgorithm : public btActivatingCollisionAlgorithm {
@@ -52,11 +55,16 @@ private:
         // The sphere's centre in the mesh's space and how far a contact can reach from it.
         void Aim(const btVector3& centre, btScalar reach);
         void processTriangle(btVector3* triangle, int partId, int triangleIndex) override;
+        // The triangle goes on to Bullet's pass unless it lies beyond the reach.
+        void Consider(btVector3* triangle, int partId, int triangleIndex);
 
     private:
         glm::vec3 _centre{0.0f};
         float _reachSquared = 0.0f;
     };
+
+    // Walks the mesh's tree itself; false when the mesh has none it can walk.
+    bool WalkTree(const btTriangleMeshShape& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
 
     NearTriangles _triangles;
     bool _swapped;

@@ -15,12 +15,15 @@ namespace {
 constexpr float RADIUS = 0.2f;
 
 // A flat grid of 0.25 m cells with a square well cut into it (walls down to -0.5 m), and a
-// sliver standing beside it: faces, seams, vertices, walls and a near-degenerate triangle.
+// sliver standing beside it: faces, seams, vertices, walls and a near-degenerate triangle. It
+// lies away from its shape's origin, as a board's surface lies away from the board's.
 struct TestMesh {
+    static inline const btVector3 OFFSET{12.0f, 5.0f, 9.0f};
+
     TestMesh() {
         auto quad = [this](const btVector3& a, const btVector3& b, const btVector3& c, const btVector3& d) {
-            triangles.addTriangle(a, b, c);
-            triangles.addTriangle(a, c, d);
+            triangles.addTriangle(a + OFFSET, b + OFFSET, c + OFFSET);
+            triangles.addTriangle(a + OFFSET, c + OFFSET, d + OFFSET);
         };
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
@@ -35,7 +38,8 @@ struct TestMesh {
         quad({-h, 0, h}, {-h, -0.5f, h}, {h, -0.5f, h}, {h, 0, h});
         quad({-h, 0, -h}, {-h, -0.5f, -h}, {-h, -0.5f, h}, {-h, 0, h});
         quad({h, 0, -h}, {h, 0, h}, {h, -0.5f, h}, {h, -0.5f, -h});
-        triangles.addTriangle({0.6f, 0.0f, 0.6f}, {0.7f, 0.0f, 0.7f}, {0.65f, 1e-5f, 0.65f});
+        triangles.addTriangle(btVector3(0.6f, 0.0f, 0.6f) + OFFSET, btVector3(0.7f, 0.0f, 0.7f) + OFFSET,
+                              btVector3(0.65f, 1e-5f, 0.65f) + OFFSET);
         shape = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
     }
     btTriangleMesh triangles;
@@ -82,7 +86,8 @@ bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &
 // Bullet's own algorithm and ours see the same ball move around the other shape, one position
 // per step, so the persistent manifolds are refreshed and reduced along the way as in a match.
 template <class Algorithm>
-void ExpectBulletsContacts(btCollisionShape& otherShape, const std::vector<float>& heights, float extent) {
+void ExpectBulletsContacts(btCollisionShape& otherShape, const std::vector<float>& heights, float extent,
+                           const btVector3& around = btVector3(0, 0, 0)) {
     Scene bullet(otherShape, false);
     Scene ours(otherShape, true);
     int steps = 0;
@@ -90,8 +95,8 @@ void ExpectBulletsContacts(btCollisionShape& otherShape, const std::vector<float
     for (float y : heights) {
         for (float z = -extent; z <= extent; z += 0.0625f) {
             for (float x = -extent; x <= extent; x += 0.0375f) {
-                bullet.PlaceSphere({x, y, z});
-                ours.PlaceSphere({x, y, z});
+                bullet.PlaceSphere(around + btVector3(x, y, z));
+                ours.PlaceSphere(around + btVector3(x, y, z));
                 ++steps;
                 ASSERT_EQ(ours.dispatcher.getNumManifolds(), bullet.dispatcher.getNumManifolds());
                 for (int m = 0; m < bullet.dispatcher.getNumManifolds(); ++m) {
@@ -123,7 +128,8 @@ void ExpectBulletsContacts(btCollisionShape& otherShape, const std::vector<float
 
 TEST(ContactShortcuts, SphereOnAMeshFindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
     TestMesh mesh;
-    ExpectBulletsContacts<SphereMeshAlgorithm>(*mesh.shape, {0.35f, 0.205f, 0.2f, 0.19f, 0.05f, -0.3f}, 0.8f);
+    ExpectBulletsContacts<SphereMeshAlgorithm>(*mesh.shape, {0.35f, 0.205f, 0.2f, 0.19f, 0.05f, -0.3f}, 0.8f,
+                                               TestMesh::OFFSET);
 }
 
 TEST(ContactShortcuts, SphereAtABoxFindsTheContactsOfBulletsOwnAlgorithmBitForBit) {
