@@ -7,6 +7,7 @@
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
@@ -19,6 +20,7 @@
 #include "game/Scopes/SceneLoader.h"
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
+#include "game/Shop/UI/ShopScene.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/MainMenuGameStateUI.h"
@@ -84,14 +86,13 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&) {}
-
-// The ticket balance at the top right of the main menu and of the level end.
+// The ticket balance at the top right of the main menu and of the level end; the shop button.
 void BuildUi(engine::Scene& scene) {
     const UiScenePanels panels = BuildUiScene(scene);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
+    BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
@@ -114,6 +115,16 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
     scope.Configure(context.scope, scene);
 }
 
+// The shop scene registers its controller; its cells follow the catalogue of the root scope.
+void BuildShop(engine::SceneContext& context) {
+    engine::Scene& scene = context.scene;
+    auto& scope = scene.CreateObject("Scope").AddComponent<ShopScope>();
+    context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
+    const auto& catalogue = context.parentScope->Resolve<InventoryItemsContainerSO>();
+    scope.SetShopUIManager(&BuildShopScene(scene, catalogue));
+    scope.Configure(context.scope, scene);
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
@@ -124,7 +135,7 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
     sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildShop, 4});
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/MatchContracts/IScoreManager.h"
+#include "game/Shop/UI/ShopUIManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,8 @@ void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scen
 
 void UIScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}
 
-void ShopScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}
+void ShopScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&) {
+    if (_shopUIManager) builder.RegisterInstance(*_shopUIManager).AsSelf();
+}
 
 }  // namespace game
