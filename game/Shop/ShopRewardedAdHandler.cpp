@@ -54,11 +54,12 @@ bool ShopRewardedAdHandler::HandleRewardedAdForItem(const std::string& itemId, b
         _pendingRewardItemId.reset();
         return false;
     }
-    _reward = _eventAggregator->Subscribe<RewardedAdReceivedRewardEvent,
-                                          &ShopRewardedAdHandler::OnRewardedAdReceivedReward>(*this);
+    _reward = _eventAggregator
+                  ->Subscribe<RewardedAdReceivedRewardEvent, &ShopRewardedAdHandler::OnRewardedAdReceivedReward>(*this);
     _hidden = _eventAggregator->Subscribe<RewardedAdHiddenEvent, &ShopRewardedAdHandler::OnRewardedAdHidden>(*this);
-    _failed = _eventAggregator->Subscribe<RewardedAdFailedToDisplayEvent,
-                                          &ShopRewardedAdHandler::OnRewardedAdFailedToDisplay>(*this);
+    _failed = _eventAggregator
+                  ->Subscribe<RewardedAdFailedToDisplayEvent, &ShopRewardedAdHandler::OnRewardedAdFailedToDisplay>(
+                      *this);
     return true;
 }
 
@@ -104,9 +105,7 @@ void ShopRewardedAdHandler::UpdateRewardProgress(const std::string& itemId) {
 
 void ShopRewardedAdHandler::OnRewardedAdHidden(const RewardedAdHiddenEventArgs&) { StopListening(); }
 
-void ShopRewardedAdHandler::OnRewardedAdFailedToDisplay(const RewardedAdFailedToDisplayEventArgs&) {
-    StopListening();
-}
+void ShopRewardedAdHandler::OnRewardedAdFailedToDisplay(const RewardedAdFailedToDisplayEventArgs&) { StopListening(); }
 
 void ShopRewardedAdHandler::StopListening() {
     _reward.Reset();

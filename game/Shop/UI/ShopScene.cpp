@@ -61,7 +61,8 @@ constexpr glm::vec2 SHOP_BUTTON_SIZE{170.0f, 200.0f};
 constexpr glm::vec2 SHOP_BUTTON_PLACE{30.0f, 320.0f};  // beside the play button, at its height
 
 // A tab shows itself selected by full brightness and its highlight bar.
-constexpr engine::SelectableColours TAB_TINTS{{0.7f, 0.7f, 0.7f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.5f}};
+constexpr engine::SelectableColours TAB_TINTS{
+    {0.7f, 0.7f, 0.7f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.5f}};
 
 // The preview stage stands where the player stands in a match (the in-game area is hidden
 // while the shop is open), facing the scenery; the camera slides sideways between the two.
@@ -84,10 +85,12 @@ constexpr float PEDESTAL_HEIGHT = 0.1f;
 const char* TabName(ItemType type) { return type == ItemType::BallSkin ? "BallSkins" : "CharacterSkins"; }
 
 engine::Image& Caption(engine::ui::Parent parent, const char* name, const char* text, glm::vec4 colour) {
-    engine::Image& band = engine::ui::MakeImage(parent, name, Layout::At(engine::ui::TOP_CENTRE, {0, -ICON_SIDE - 36}, {CELL_SIZE.x - 40, 56}),
-                                                theme::PANEL, "pill");
+    engine::Image& band = engine::ui::MakeImage(
+        parent, name, Layout::At(engine::ui::TOP_CENTRE, {0, -ICON_SIDE - 36}, {CELL_SIZE.x - 40, 56}), theme::PANEL,
+        "pill");
     band.SetRaycastTarget(false);
-    engine::ui::MakeText(band, "Text", Layout::Fill(), text, TextStyle().WithSize(theme::TEXT_CAPTION).WithColour(colour));
+    engine::ui::MakeText(band, "Text", Layout::Fill(), text,
+                         TextStyle().WithSize(theme::TEXT_CAPTION).WithColour(colour));
     return band;
 }
 
@@ -99,7 +102,8 @@ engine::GameObject& Outline(engine::ui::Parent cell) {
         {"Left", Layout::Column(0, 0, OUTLINE)},
         {"Right", Layout::Column(1, 0, OUTLINE)},
     };
-    for (const auto& [name, layout] : edges) engine::ui::MakeImage(outline, name, layout, theme::ACCENT).SetRaycastTarget(false);
+    for (const auto& [name, layout] : edges)
+        engine::ui::MakeImage(outline, name, layout, theme::ACCENT).SetRaycastTarget(false);
     Caption(outline, "Caption", "EQUIPPED", theme::ACCENT);
     return outline.GetGameObject();
 }
@@ -111,10 +115,10 @@ struct Badge {
 };
 
 Badge MakeBadge(engine::ui::Parent cell, const char* name, const char* mark, glm::vec4 colour) {
-    engine::RectTransform& badge =
-        engine::ui::MakePanel(cell, name, Layout::At(engine::ui::BOTTOM_CENTRE, {0, 24}, {CELL_SIZE.x - 40, 80}));
-    engine::Image& markImage =
-        engine::ui::MakeImage(badge, "Mark", Layout::At(engine::ui::MIDDLE_LEFT, {0, 0}, BADGE_SIZE), colour, "rounded");
+    engine::RectTransform& badge = engine::ui::MakePanel(
+        cell, name, Layout::At(engine::ui::BOTTOM_CENTRE, {0, 24}, {CELL_SIZE.x - 40, 80}));
+    engine::Image& markImage = engine::ui::MakeImage(
+        badge, "Mark", Layout::At(engine::ui::MIDDLE_LEFT, {0, 0}, BADGE_SIZE), colour, "rounded");
     markImage.SetRaycastTarget(false);
     engine::ui::MakeText(markImage, "Text", Layout::Fill(), mark,
                          TextStyle().WithSize(theme::TEXT_CAPTION).WithColour(theme::TEXT_ON_ACCENT));
@@ -134,7 +138,8 @@ ShopItemUI& BuildCell(engine::ui::Parent page, std::string name, const Layout& l
     auto& icon = iconRect.GetGameObject().AddComponent<ItemIconView>();
 
     engine::RectTransform& locked = engine::ui::MakePanel(cell, "LockedOverlay", Layout::Fill());
-    engine::ui::MakeImage(locked, "Veil", Layout::At(engine::ui::TOP_CENTRE, {0, -14}, {ICON_SIDE + 20, ICON_SIDE + 20}),
+    engine::ui::MakeImage(locked, "Veil",
+                          Layout::At(engine::ui::TOP_CENTRE, {0, -14}, {ICON_SIDE + 20, ICON_SIDE + 20}),
                           theme::BACKDROP, "rounded")
         .SetRaycastTarget(false);
     Caption(locked, "Caption", "LOCKED", theme::TEXT_SOFT);
@@ -201,9 +206,7 @@ struct Stage {
     engine::GameObject& characterCameraPosition;
 };
 
-glm::quat CameraRotation() {
-    return engine::Transform::FromEulerDegrees({SHOP_CAMERA_PITCH_DEGREES, 0.0f, 0.0f});
-}
+glm::quat CameraRotation() { return engine::Transform::FromEulerDegrees({SHOP_CAMERA_PITCH_DEGREES, 0.0f, 0.0f}); }
 
 // Where the camera stands to frame a preview centred at `centre` from `distance` away.
 glm::vec3 CameraPositionFor(const glm::vec3& centre, float distance) {
@@ -235,8 +238,9 @@ Stage BuildPreviewStage(engine::Scene& scene) {
     engine::GameObject& ballCamera = root.CreateChild("BallCameraPosition");
     ballCamera.GetTransform().SetPosition(CameraPositionFor(BALL_PREVIEW_POSITION, BALL_PREVIEW_DISTANCE));
     engine::GameObject& characterCamera = root.CreateChild("CharacterCameraPosition");
-    characterCamera.GetTransform().SetPosition(CameraPositionFor(
-        CHARACTER_PREVIEW_POSITION + glm::vec3(0.0f, CHARACTER_PREVIEW_CENTRE_HEIGHT, 0.0f), CHARACTER_PREVIEW_DISTANCE));
+    characterCamera.GetTransform().SetPosition(
+        CameraPositionFor(CHARACTER_PREVIEW_POSITION + glm::vec3(0.0f, CHARACTER_PREVIEW_CENTRE_HEIGHT, 0.0f),
+                          CHARACTER_PREVIEW_DISTANCE));
 
     // The rig moves its own camera; it starts at the first tab's place so the first view does not slide.
     engine::GameObject& cameraObject = root.CreateChild("ShopCamera");
@@ -268,15 +272,18 @@ ShopTabButton& BuildTabControls(engine::ui::Parent lowerPanel, ShopTabPage& page
                                 engine::GameObject& cameraPosition, ShopUIManager& manager) {
     engine::ui::ButtonWidget tab = engine::ui::MakeButton(
         lowerPanel, tabName, Layout::At(engine::ui::TOP_CENTRE, {tabX, -30}, TAB_SIZE), label,
-        engine::ui::ButtonStyle().WithSprite("button").WithColour(theme::PANEL_RAISED).WithTints(TAB_TINTS).WithLabel(
-            TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT)));
-    engine::Image& highlight =
-        engine::ui::MakeImage(tab.object, "Highlight", Layout::Row(0, 0, TAB_HIGHLIGHT_HEIGHT, 24), theme::ACCENT);
+        engine::ui::ButtonStyle()
+            .WithSprite("button")
+            .WithColour(theme::PANEL_RAISED)
+            .WithTints(TAB_TINTS)
+            .WithLabel(TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT)));
+    engine::Image& highlight = engine::ui::MakeImage(tab.object, "Highlight",
+                                                     Layout::Row(0, 0, TAB_HIGHLIGHT_HEIGHT, 24), theme::ACCENT);
     highlight.SetRaycastTarget(false);
 
-    engine::ui::ButtonWidget random =
-        MakeShopButton(lowerPanel, randomName, Layout::At(engine::ui::BOTTOM_CENTRE, {0, CONTROLS_Y}, RANDOM_BUTTON_SIZE),
-                       "RANDOM SKIN  (AD)", theme::POSITIVE, theme::TEXT_SMALL);
+    engine::ui::ButtonWidget random = MakeShopButton(
+        lowerPanel, randomName, Layout::At(engine::ui::BOTTOM_CENTRE, {0, CONTROLS_Y}, RANDOM_BUTTON_SIZE),
+        "RANDOM SKIN  (AD)", theme::POSITIVE, theme::TEXT_SMALL);
     random.object.AddComponent<ShopRewardedRandomItemHandler>(
         ShopRewardedRandomItemHandler::Settings{page.ItemUIs(), HandleOf(manager), type});
 
@@ -299,8 +306,8 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
     const Stage stage = BuildPreviewStage(scene);
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "ShopCanvas", SHOP_CANVAS_SORT_ORDER);
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, SHOP_PANEL, Layout::Fill());
-    engine::Image& lowerPanel = engine::ui::MakeImage(
-        panel, "LowerPanel", Layout::Row(0, 0, LOWER_PANEL_HEIGHT), theme::BACKGROUND);
+    engine::Image& lowerPanel = engine::ui::MakeImage(panel, "LowerPanel", Layout::Row(0, 0, LOWER_PANEL_HEIGHT),
+                                                      theme::BACKGROUND);
 
     const size_t balls = CountOf(catalogue, ItemType::BallSkin);
     const size_t characters = CountOf(catalogue, ItemType::CharacterSkin);
@@ -309,8 +316,8 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
         lowerPanel, SHOP_PAGE_VIEW, Layout::At(engine::ui::TOP_CENTRE, {0, PAGE_VIEW_TOP}, PAGE_SIZE),
         {contentWidth, PAGE_SIZE.y}, true, false);
     // Where page 0's corner rests: the page closest to it after a drag is the one snapped to.
-    engine::RectTransform& centre =
-        engine::ui::MakePanel(view.viewport, "SnapCentre", Layout::At(engine::ui::TOP_LEFT, {0, 0}, {1, 1}));
+    engine::RectTransform& centre = engine::ui::MakePanel(view.viewport, "SnapCentre",
+                                                          Layout::At(engine::ui::TOP_LEFT, {0, 0}, {1, 1}));
     ShopTabPage& ballPage = BuildTabPage(view.content, ItemType::BallSkin, balls);
     ShopTabPage& characterPage = BuildTabPage(view.content, ItemType::CharacterSkin, characters);
 
@@ -323,9 +330,9 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
     const float tabX = 0.5f * (TAB_SIZE.x + CELL_GAP);
     ShopTabButton& ballTab = BuildTabControls(lowerPanel, ballPage, ItemType::BallSkin, -tabX, SHOP_BALL_TAB, "BALLS",
                                               SHOP_BALL_RANDOM_BUTTON, stage.ballCameraPosition, manager);
-    ShopTabButton& characterTab =
-        BuildTabControls(lowerPanel, characterPage, ItemType::CharacterSkin, tabX, SHOP_CHARACTER_TAB, "CHARACTERS",
-                         SHOP_CHARACTER_RANDOM_BUTTON, stage.characterCameraPosition, manager);
+    ShopTabButton& characterTab = BuildTabControls(lowerPanel, characterPage, ItemType::CharacterSkin, tabX,
+                                                   SHOP_CHARACTER_TAB, "CHARACTERS", SHOP_CHARACTER_RANDOM_BUTTON,
+                                                   stage.characterCameraPosition, manager);
 
     engine::ui::ButtonWidget previous = MakeShopButton(
         lowerPanel, SHOP_PREVIOUS_BUTTON, Layout::At(engine::ui::BOTTOM_LEFT, {40, CONTROLS_Y}, STEP_BUTTON_SIZE), "<",
@@ -354,14 +361,15 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
 }
 
 void BuildShopEntrance(engine::Scene& scene, engine::GameObject& mainMenuPanel) {
-    engine::ui::ButtonWidget button =
-        MakeShopButton(mainMenuPanel, SHOP_BUTTON, Layout::At(engine::ui::BOTTOM_LEFT, SHOP_BUTTON_PLACE, SHOP_BUTTON_SIZE),
-                       "SHOP", theme::INFO, theme::TEXT_SMALL);
+    engine::ui::ButtonWidget button = MakeShopButton(
+        mainMenuPanel, SHOP_BUTTON, Layout::At(engine::ui::BOTTOM_LEFT, SHOP_BUTTON_PLACE, SHOP_BUTTON_SIZE), "SHOP",
+        theme::INFO, theme::TEXT_SMALL);
     button.object.AddComponent<ShopOpener>();
     button.object.AddComponent<ButtonEventor>("shop");
     scene.CreateObject("ShopOpenListener")
-        .AddComponent<ShopOpenListenerObjects>(std::vector<engine::Handle<engine::GameObject>>{},
-                                               std::vector<engine::Handle<engine::GameObject>>{HandleOf(mainMenuPanel)});
+        .AddComponent<ShopOpenListenerObjects>(
+            std::vector<engine::Handle<engine::GameObject>>{},
+            std::vector<engine::Handle<engine::GameObject>>{HandleOf(mainMenuPanel)});
 }
 
 }  // namespace game

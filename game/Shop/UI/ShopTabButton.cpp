@@ -11,8 +11,8 @@ namespace game {
 void ShopTabButton::Setup(engine::FollowCamera& virtualCamera) {
     _virtualCamera = &virtualCamera;
     if (engine::Button* button = GetButton())
-        _buttonClick =
-            button->OnClick().Subscribe(engine::Delegate<void()>::Bind<&ShopTabButton::OnButtonClick>(*this));
+        _buttonClick = button->OnClick().Subscribe(
+            engine::Delegate<void()>::Bind<&ShopTabButton::OnButtonClick>(*this));
 }
 
 void ShopTabButton::SetStatus(bool active) {

@@ -24,7 +24,7 @@ public:
     struct Settings {
         engine::Handle<engine::Button> button;
         engine::Handle<game::ShopTabPage> shopTabPage;
-        engine::Handle<engine::GameObject> cameraPosition;  // where the shop camera stands for this tab
+        engine::Handle<engine::GameObject> cameraPosition;           // where the shop camera stands for this tab
         std::vector<engine::Handle<engine::GameObject>> tabObjects;  // shown and hidden with the page
     };
 

@@ -22,8 +22,7 @@ class ShopTabButton;
 class ShopTabPagesInitializer final : public engine::Component {
 public:
     ShopTabPagesInitializer(std::vector<engine::Handle<ShopTabButton>> shopTabButtons,
-                            engine::Handle<engine::FollowCamera> virtualCamera,
-                            engine::Handle<ScrollSnap> scrollSnap)
+                            engine::Handle<engine::FollowCamera> virtualCamera, engine::Handle<ScrollSnap> scrollSnap)
         : shopTabButtons(std::move(shopTabButtons)), _virtualCamera(virtualCamera), _scrollSnap(scrollSnap) {}
 
     void Start() override;

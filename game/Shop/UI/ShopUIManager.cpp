@@ -50,8 +50,8 @@ void ShopUIManager::Start() {
                                                                  *_monetizationService);
     _inventoryChanged = _eventAggregator->Subscribe<InventoryChangedEvent, &ShopUIManager::OnInventoryChanged>(*this);
     _shopOpen = _eventAggregator->Subscribe<ShopOpenEvent, &ShopUIManager::OnShopOpen>(*this);
-    _rewardCompleted =
-        _eventAggregator->Subscribe<RewardProgressCompletedEvent, &ShopUIManager::OnRewardCompleted>(*this);
+    _rewardCompleted = _eventAggregator->Subscribe<RewardProgressCompletedEvent, &ShopUIManager::OnRewardCompleted>(
+        *this);
     RefreshInventory();
 }
 
@@ -88,8 +88,7 @@ void ShopUIManager::RefreshItems(ItemType itemType, ShopTabPage& tabPage) {
         const ShopItemUI::Status status = info.IsEquipped ? ShopItemUI::Status::Selected
                                           : info.IsLocked ? ShopItemUI::Status::Locked
                                                           : ShopItemUI::Status::UnSelected;
-        cell->Configure(*info.Item, status,
-                        ShopItemUI::SelectedCallback::Bind<&ShopUIManager::OnItemSelected>(*this));
+        cell->Configure(*info.Item, status, ShopItemUI::SelectedCallback::Bind<&ShopUIManager::OnItemSelected>(*this));
         if (info.Item->PurchaseType() != PurchaseType::RewardedAd) continue;
         const std::string& id = info.Item->ItemId();
         auto progress = _queryService->Query<GetRewardProgressResponse>(GetRewardProgressRequest{id});
@@ -145,8 +144,8 @@ void ShopUIManager::PurchaseWithCurrency(const InventoryItemSO& item) {
         return;
     }
     const std::string currencyName = price.Currency ? price.Currency->Name : std::string();
-    engine::Log::Info(fmt::format("Purchased and equipped item: {0} for {1} {2}", item.DisplayName(), price.Cost,
-                                  currencyName));
+    engine::Log::Info(
+        fmt::format("Purchased and equipped item: {0} for {1} {2}", item.DisplayName(), price.Cost, currencyName));
 }
 
 int32_t ShopUIManager::Balance(const InventoryItemSO& item) const {
@@ -161,16 +160,16 @@ void ShopUIManager::GetRandomItem(ItemType itemType, const std::vector<engine::H
     std::vector<const InventoryItemSO*> candidates;
     for (const ItemInfo& info : answer.Items) {
         if (!info.Item || !info.IsLocked || info.Item->PurchaseType() != PurchaseType::Currency) continue;
-        const bool shown = std::any_of(shopItemUIs.begin(), shopItemUIs.end(), [&](const auto& cell) {
-            return cell && cell->ItemData() == info.Item;
-        });
+        const bool shown = std::any_of(shopItemUIs.begin(), shopItemUIs.end(),
+                                       [&](const auto& cell) { return cell && cell->ItemData() == info.Item; });
         if (shown) candidates.push_back(info.Item);
     }
     if (candidates.empty()) {
         engine::Log::Info("No locked items available to purchase with currency!");
         return;
     }
-    const InventoryItemSO* chosen = candidates[static_cast<size_t>(_random->Range(0, static_cast<int>(candidates.size())))];
+    const InventoryItemSO* chosen =
+        candidates[static_cast<size_t>(_random->Range(0, static_cast<int>(candidates.size())))];
     _rewardedAdHandler->HandleRewardedAdForItem(chosen->ItemId(), true);
 }
 
