@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoShopper.h"
 #include "game/FSM/GameStateType.h"
 
 #include "engine/core/Subscription.h"
@@ -29,7 +30,8 @@ namespace app {
 
 // Plays whole levels the way a person would: it presses the on-screen buttons and swipes the
 // player's balls through a scripted pointer, aiming at a hole it picks with the opponents' speed
-// calibration. Called once before every frame. One line per finished level goes to `print`.
+// calibration. Called once before every frame. One line per finished level goes to `print`, and
+// one per visit to the shop, which it makes after every fifth level (AutoShopper).
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -43,10 +45,10 @@ public:
     // Looks at the game and queues this frame's pointer actions.
     void BeforeFrame();
 
-    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu; }
-    // A level that never ended or a start-up that never reached the menu.
-    bool HasFailed() const { return !_failure.empty(); }
-    const std::string& Failure() const { return _failure; }
+    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu && !_shopper.IsDue(_levelsPlayed); }
+    // A level that never ended, a start-up that never reached the menu or a shop visit that failed.
+    bool HasFailed() const { return !_failure.empty() || _shopper.HasFailed(); }
+    const std::string& Failure() const { return _failure.empty() ? _shopper.Failure() : _failure; }
     int LevelsPlayed() const { return _levelsPlayed; }
 
     // The screen swipe (start, end, logical pixels) that throws the player's ball from ballPosition
@@ -83,6 +85,7 @@ private:
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;
+    AutoShopper _shopper;
 };
 
 }  // namespace app

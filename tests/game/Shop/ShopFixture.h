@@ -190,5 +190,7 @@ private:
 }  // namespace game::test
 
 namespace engine {
-inline void PrintTo(const LogLine& line, std::ostream* out) { *out << static_cast<int>(line.level) << " " << line.message; }
+inline void PrintTo(const LogLine& line, std::ostream* out) {
+    *out << static_cast<int>(line.level) << " " << line.message;
+}
 }  // namespace engine

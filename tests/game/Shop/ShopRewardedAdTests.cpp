@@ -126,7 +126,8 @@ TEST_F(ShopFixture, TheBallRandomButtonDrawsOnlyAmongItsCellsLockedTicketSkins) 
         drawn.insert(manager->RewardedAdHandler()->PendingRewardItemId().value_or("none"));
         Watch(false);
     }
-    EXPECT_EQ(drawn, (std::set<std::string>{"Ball_Blue", "Ball_Green"})) << "not the owned one, not the advertisement one";
+    EXPECT_EQ(drawn, (std::set<std::string>{"Ball_Blue", "Ball_Green"}))
+        << "not the owned one, not the advertisement one";
 }
 
 }  // namespace

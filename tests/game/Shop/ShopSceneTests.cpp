@@ -74,7 +74,8 @@ TEST_F(ShopScreenTest, TheButtonsStepThroughThePagesHiddenAtTheEndsAndATabSwitch
     EXPECT_FALSE(Shown(SHOP_NEXT_BUTTON));
     const float pageWidth = snap->DistanceBetweenItems();
     EXPECT_NEAR(Find("Content")->GetComponent<engine::RectTransform>()->AnchoredPosition().x, -pageWidth, 1.0f);
-    const glm::vec2 gold = Cell("Ball_Gold").GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    const glm::vec2 gold =
+        Cell("Ball_Gold").GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
     EXPECT_TRUE(Find(SHOP_PAGE_VIEW)->GetComponent<engine::RectTransform>()->ContainsScreenPoint(gold))
         << "the second page's cell is in view";
 
@@ -92,8 +93,8 @@ TEST_F(ShopScreenTest, ADragBetweenPagesSnapsToTheNearestPage) {
     const glm::vec2 from = Find(SHOP_PAGE_VIEW)->GetComponent<engine::RectTransform>()->ScreenRect().Center();
     auto* ui = frame.world.GetSystem<engine::UiSystem>();
     auto drag = [&](float dx) {
-        const glm::vec2 step{dx < 0 ? -engine::UiSystem::DRAG_THRESHOLD_PIXELS : engine::UiSystem::DRAG_THRESHOLD_PIXELS,
-                             0.0f};
+        const glm::vec2 step{
+            dx < 0 ? -engine::UiSystem::DRAG_THRESHOLD_PIXELS : engine::UiSystem::DRAG_THRESHOLD_PIXELS, 0.0f};
         ui->ProcessPointer({from, true, true, false});
         ui->ProcessPointer({from + step, false, true, false});
         ui->ProcessPointer({from + step + glm::vec2(dx, 0.0f), false, true, false});

@@ -72,7 +72,8 @@ TEST_P(ShopPurchaseTest, BuysOnlyWhatTheWalletCoversTakingThePriceAndEquipping) 
     Click(Cell("Ball_Blue"));
 
     if (!purchase.bought) {
-        EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{{LogLevel::Info, "Not enough currency to purchase this item!"}}));
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<engine::LogLine>{{LogLevel::Info, "Not enough currency to purchase this item!"}}));
         EXPECT_EQ(Balance(), purchase.tickets);
         EXPECT_EQ(debits.count, 0);
         EXPECT_FALSE(Owns("Ball_Blue"));
@@ -127,8 +128,9 @@ TEST_F(ShopFixture, AGrantTheInventoryRefusesAfterTheDebitGivesTheTicketsBack) {
     // A cell showing a skin that the inventory's catalogue does not hold.
     testing::TestCatalogue other;
     other.Ball("Ball_Lost", false, 300);
-    Cell("Ball_Blue").Configure(*other.Item("Ball_Lost"), Status::Locked,
-                                ShopItemUI::SelectedCallback::Bind<&ShopUIManager::OnItemSelected>(*manager));
+    Cell("Ball_Blue")
+        .Configure(*other.Item("Ball_Lost"), Status::Locked,
+                   ShopItemUI::SelectedCallback::Bind<&ShopUIManager::OnItemSelected>(*manager));
     EventCounter<CurrencyRemovedEvent> debits(events);
     EventCounter<CurrencyAddedEvent> refunds(events);
     Click(Cell("Ball_Lost"));
