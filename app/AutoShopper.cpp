@@ -146,7 +146,8 @@ void AutoShopper::MoveTowardTarget(uint64_t frame) {
         const game::ShopTabPage* page = candidate->ShopTabPage();
         if (!page || !cell) continue;
         const auto& cells = page->ItemUIs();
-        if (std::find(cells.begin(), cells.end(), engine::Handle<game::ShopItemUI>(cell)) != cells.end()) tab = candidate;
+        if (std::find(cells.begin(), cells.end(), engine::Handle<game::ShopItemUI>(cell)) != cells.end())
+            tab = candidate;
     }
     if (!cell || !tab) {
         _failure = fmt::format("no cell of the shop shows {}", _target->ItemId());
@@ -164,9 +165,8 @@ void AutoShopper::MoveTowardTarget(uint64_t frame) {
     // The cell's page is its parent.
     const auto& pages = tab->ShopTabPage()->Pages();
     const engine::GameObject* parent = cell->GetGameObject().Parent();
-    const auto onPage = std::find_if(pages.begin(), pages.end(), [parent](const auto& page) {
-        return page && &page->GetGameObject() == parent;
-    });
+    const auto onPage = std::find_if(pages.begin(), pages.end(),
+                                     [parent](const auto& page) { return page && &page->GetGameObject() == parent; });
     const int32_t page = static_cast<int32_t>(onPage - pages.begin());
     if (snap && snap->SnappedIndex() != page) {
         const char* button = snap->SnappedIndex() < page ? game::SHOP_NEXT_BUTTON : game::SHOP_PREVIOUS_BUTTON;
