@@ -8,6 +8,7 @@
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
@@ -24,6 +25,7 @@
 #include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
+#include "game/Shop/UI/ShopScene.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/BonusEndUIManager.h"
 #include "game/UI/EndGameGameStateUI.h"
@@ -92,16 +94,16 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&, const GameContent&) {}
-
 // The match's panels with the league's views, the ticket balance at the top right of the main
-// menu and of the level end, the player's profile at its top left and the achievements.
+// menu and of the level end, the player's profile at its top left, the shop button and the
+// achievements.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
     BuildPlayerProfile(scene, panels.mainMenu, *content.league.flags);
+    BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
     BuildAchievements(scene, panels.mainMenu, *content.league.leagues);
 }
 
@@ -122,6 +124,16 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
     const IngameSceneComponents components = BuildIngameScene(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.SetSceneComponents(components);
+    scope.Configure(context.scope, scene);
+}
+
+// The shop scene registers its controller; its cells follow the catalogue of the root scope.
+void BuildShop(engine::SceneContext& context) {
+    engine::Scene& scene = context.scene;
+    auto& scope = scene.CreateObject("Scope").AddComponent<ShopScope>();
+    context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
+    const auto& catalogue = context.parentScope->Resolve<InventoryItemsContainerSO>();
+    scope.SetShopUIManager(&BuildShopScene(scene, catalogue));
     scope.Configure(context.scope, scene);
 }
 
@@ -151,9 +163,7 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
          [&content](engine::SceneContext& context) { BuildGameScene<UIScope, &BuildUi>(context, content); }, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register(
-        {SceneLoader::SHOP_SCENE,
-         [&content](engine::SceneContext& context) { BuildGameScene<ShopScope, &BuildNothing>(context, content); }, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildShop, 4});
 }
 
 }  // namespace game
