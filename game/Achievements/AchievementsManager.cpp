@@ -1,6 +1,6 @@
 #include "game/Achievements/AchievementsManager.h"
 
-#include "game/Achievements/AchievementSaveData.h"
+#include "game/Data/AchievementSaveData.h"
 #include "game/Competitor/Competitor.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"

@@ -2,7 +2,7 @@
 
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
-#include "game/IngameUtils/PlayerNameData.h"
+#include "game/Data/PlayerNameData.h"
 #include "game/Save/ISaveSystem.h"
 
 #include "engine/tasks/Scheduler.h"

@@ -2,7 +2,7 @@
 
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
-#include "game/IngameUtils/UserFlagData.h"
+#include "game/Data/UserFlagData.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/LeagueQueries.h"
 #include "game/Save/ISaveSystem.h"
