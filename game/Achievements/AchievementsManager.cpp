@@ -1,7 +1,7 @@
 #include "game/Achievements/AchievementsManager.h"
 
-#include "game/Data/AchievementSaveData.h"
 #include "game/Competitor/Competitor.h"
+#include "game/Data/AchievementSaveData.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
 #include "game/Event/InGame/MatchEvents.h"

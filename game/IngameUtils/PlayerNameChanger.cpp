@@ -1,8 +1,8 @@
 #include "game/IngameUtils/PlayerNameChanger.h"
 
+#include "game/Data/PlayerNameData.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
-#include "game/Data/PlayerNameData.h"
 #include "game/Save/ISaveSystem.h"
 
 #include "engine/tasks/Scheduler.h"
@@ -65,7 +65,8 @@ bool IsWhiteSpace(char32_t c) {
 bool IsBlankOrMissing(const std::optional<std::string>& name) {
     if (!name) return true;
     const std::optional<std::vector<CodePoint>> points = DecodeUtf8(*name);
-    return points && std::all_of(points->begin(), points->end(), [](const CodePoint& c) { return IsWhiteSpace(c.value); });
+    return points &&
+           std::all_of(points->begin(), points->end(), [](const CodePoint& c) { return IsWhiteSpace(c.value); });
 }
 
 }  // namespace
@@ -144,10 +145,11 @@ void PlayerNameChanger::ShowName(const std::string& name) {
 std::optional<std::string> PlayerNameChanger::AcceptedName(std::string_view submitted) {
     const std::optional<std::vector<CodePoint>> points = DecodeUtf8(submitted);
     if (!points) return std::nullopt;
-    auto first = std::find_if_not(points->begin(), points->end(), [](const CodePoint& c) { return IsWhiteSpace(c.value); });
-    auto last = std::find_if_not(points->rbegin(), std::make_reverse_iterator(first),
-                                 [](const CodePoint& c) { return IsWhiteSpace(c.value); })
-                    .base();
+    auto first = std::find_if_not(points->begin(), points->end(),
+                                  [](const CodePoint& c) { return IsWhiteSpace(c.value); });
+    auto last = std::find_if_not(points->rbegin(), std::make_reverse_iterator(first), [](const CodePoint& c) {
+                    return IsWhiteSpace(c.value);
+                }).base();
     if (first == last) return std::nullopt;
     if (std::any_of(first, last, [](const CodePoint& c) { return IsControl(c.value); })) return std::nullopt;
     if (static_cast<size_t>(last - first) > MAX_NAME_LENGTH) {

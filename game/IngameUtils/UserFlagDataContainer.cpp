@@ -1,8 +1,8 @@
 #include "game/IngameUtils/UserFlagDataContainer.h"
 
+#include "game/Data/UserFlagData.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/LeagueEvents.h"
-#include "game/Data/UserFlagData.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/LeagueQueries.h"
 #include "game/Save/ISaveSystem.h"

@@ -35,10 +35,9 @@ TextStyle LeftText(float size, glm::vec4 colour) {
 
 engine::ui::ButtonWidget MakeCardButton(engine::ui::Parent parent, std::string name, const Layout& layout,
                                         std::string label, glm::vec4 colour, glm::vec4 labelColour) {
-    return engine::ui::MakeButton(
-        parent, std::move(name), layout, std::move(label),
-        engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
-            TextStyle().WithSize(theme::TEXT_LARGE).WithColour(labelColour)));
+    return engine::ui::MakeButton(parent, std::move(name), layout, std::move(label),
+                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
+                                      TextStyle().WithSize(theme::TEXT_LARGE).WithColour(labelColour)));
 }
 
 struct ProfileCard {
@@ -103,10 +102,9 @@ PlayerProfile BuildPlayerProfile(engine::Scene& scene, engine::ui::Parent mainMe
         mainMenu, "ProfileButton", Layout::At(engine::ui::TOP_LEFT, {40, -60}, {540, 130}), "",
         engine::ui::ButtonStyle().WithSprite("button").WithColour(theme::PANEL));
     FlagImage& flag = FlagImage::Make(open.object, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {22, 0}, {110, 74}));
-    engine::Text& name = engine::ui::MakeText(open.object, "Name",
-                                              Layout::At(engine::ui::MIDDLE_LEFT, {156, 0}, {370, 110}),
-                                              PlayerNameChanger::DEFAULT_PLAYER_NAME,
-                                              LeftText(theme::TEXT_SMALL, theme::INFO));
+    engine::Text& name = engine::ui::MakeText(
+        open.object, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {156, 0}, {370, 110}),
+        PlayerNameChanger::DEFAULT_PLAYER_NAME, LeftText(theme::TEXT_SMALL, theme::INFO).ShrinkingToFit());
 
     engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "PlayerProfileCanvas", PROFILE_SORT_ORDER);
     ProfileCard card = BuildProfileCard(canvas, flags);
@@ -120,8 +118,17 @@ PlayerProfile BuildPlayerProfile(engine::Scene& scene, engine::ui::Parent mainMe
                                                          engine::Handle<FlagImage>(&flag), std::move(buttons));
     auto& nameChanger = logic.AddComponent<PlayerNameChanger>(engine::Handle<engine::InputField>(&card.nameField),
                                                               engine::Handle<engine::Text>(&name));
-    return {open.object,  name,          flag,           canvas, card.panel, card.nameField, card.okButton,
-            card.closeButton, std::move(card.flagButtons), picker, nameChanger};
+    return {open.object,
+            name,
+            flag,
+            canvas,
+            card.panel,
+            card.nameField,
+            card.okButton,
+            card.closeButton,
+            std::move(card.flagButtons),
+            picker,
+            nameChanger};
 }
 
 PlayerMatchLabel BuildPlayerMatchLabel(engine::Scene& scene, engine::Handle<engine::GameObject> player) {
@@ -132,11 +139,12 @@ PlayerMatchLabel BuildPlayerMatchLabel(engine::Scene& scene, engine::Handle<engi
     FlagImage& flag = FlagImage::Make(label, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {22, 0}, {84, 56}));
     engine::Text& name = engine::ui::MakeText(label, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {124, 0}, {280, 84}),
                                               PlayerNameChanger::DEFAULT_PLAYER_NAME,
-                                              LeftText(theme::TEXT_CAPTION, theme::INFO));
+                                              LeftText(theme::TEXT_CAPTION, theme::INFO).ShrinkingToFit());
     label.GetGameObject().AddComponent<engine::ScreenAnchor>(player, PlayerIngameNameFlagShower::LABEL_WORLD_OFFSET);
-    auto& shower = scene.CreateObject("PlayerLabel").AddComponent<PlayerIngameNameFlagShower>(
-        engine::Handle<engine::GameObject>(&label.GetGameObject()), engine::Handle<engine::Text>(&name),
-        engine::Handle<FlagImage>(&flag));
+    auto& shower = scene.CreateObject("PlayerLabel")
+                       .AddComponent<PlayerIngameNameFlagShower>(
+                           engine::Handle<engine::GameObject>(&label.GetGameObject()),
+                           engine::Handle<engine::Text>(&name), engine::Handle<FlagImage>(&flag));
     return {label.GetGameObject(), name, flag, shower};
 }
 

@@ -30,8 +30,8 @@ struct PlayerProfile {
     engine::Canvas& canvas;             // above the user-interface canvas
     engine::GameObject& panel;          // "PlayerProfilePanel": name entry and flag picker, hidden until opened
     engine::InputField& nameField;
-    engine::GameObject& okButton;     // closes the panel; the press ends the name's editing first
-    engine::GameObject& closeButton;  // closes the panel
+    engine::GameObject& okButton;              // closes the panel; the press ends the name's editing first
+    engine::GameObject& closeButton;           // closes the panel
     std::vector<engine::Button*> flagButtons;  // by flag picture index
     FlagChangeHandler& flagChangeHandler;      // on an object that stays active
     PlayerNameChanger& nameChanger;            // on an object that stays active

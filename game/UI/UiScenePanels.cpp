@@ -117,7 +117,7 @@ ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name,
     MakeCard(row, "Colour", Layout::At(engine::ui::MIDDLE_LEFT, {18, 0}, {20, 80}), colour, "pill");
     engine::Text& competitor = engine::ui::MakeText(
         row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {52, 0}, {190, 90}), "",
-        Aligned(theme::TEXT_CAPTION, theme::TEXT, engine::TextHorizontalAlign::Left));
+        Aligned(theme::TEXT_CAPTION, theme::TEXT, engine::TextHorizontalAlign::Left).ShrinkingToFit());
     std::vector<engine::Handle<ScoreUIGrid>> cells;
     for (size_t i = 0; i < SCORE_CELLS; ++i) {
         const float x = 250.0f + static_cast<float>(i) * (SCORE_CELL_SIZE + 22.0f);
@@ -216,7 +216,7 @@ engine::Handle<LosePanelHorizontalObject> BuildPlaceRow(engine::ui::Parent panel
     engine::ui::MakeText(row, "Place", Layout::At(engine::ui::MIDDLE_LEFT, {28, 0}, {140, 100}), PLACES[place],
                          Aligned(theme::TEXT_BODY, theme::ACCENT, left));
     engine::Text& name = engine::ui::MakeText(row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {190, 0}, {400, 100}),
-                                              "", Aligned(theme::TEXT_BODY, theme::TEXT, left));
+                                              "", Aligned(theme::TEXT_BODY, theme::TEXT, left).ShrinkingToFit());
     engine::Text& score = engine::ui::MakeText(row, "Score",
                                                Layout::At(engine::ui::MIDDLE_RIGHT, {-250, 0}, {180, 100}), "",
                                                Aligned(theme::TEXT_BODY, theme::TEXT, right));

@@ -50,8 +50,10 @@ AchievementUIElement& MakeRow(engine::ui::Parent parent, size_t position) {
         TextStyle().WithSize(theme::TEXT_SMALL).WithAlignment(engine::TextHorizontalAlign::Left));
     engine::Text& progress = engine::ui::MakeText(
         row, "Progress", Layout::At(engine::ui::MIDDLE_RIGHT, {-32, 0}, {200, ROW_HEIGHT}), "0",
-        TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::ACCENT).WithAlignment(
-            engine::TextHorizontalAlign::Right));
+        TextStyle()
+            .WithSize(theme::TEXT_BODY)
+            .WithColour(theme::ACCENT)
+            .WithAlignment(engine::TextHorizontalAlign::Right));
     return row.GetGameObject().AddComponent<AchievementUIElement>(HandleOf(description), HandleOf(progress));
 }
 
@@ -74,8 +76,10 @@ TrophyUIElement& MakeTrophy(engine::ui::Parent shelf, size_t league) {
 engine::ui::ButtonWidget MakeSecondaryButton(engine::ui::Parent parent, std::string name, const Layout& layout,
                                              std::string label) {
     return engine::ui::MakeButton(parent, std::move(name), layout, std::move(label),
-                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(theme::PANEL_RAISED).WithLabel(
-                                      TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT)));
+                                  engine::ui::ButtonStyle()
+                                      .WithSprite("button")
+                                      .WithColour(theme::PANEL_RAISED)
+                                      .WithLabel(TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT)));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct AchievementsScreen {
     engine::Canvas& canvas;          // above the user-interface canvas
     engine::GameObject& panel;       // "AchievementsScreen", full screen, hidden until opened
     engine::GameObject& closeButton;
-    AchievementsManager& manager;          // beside the controller, on an object that stays active
+    AchievementsManager& manager;  // beside the controller, on an object that stays active
     AchievementUIController& controller;
     std::vector<AchievementUIElement*> rows;  // by counter position
     std::vector<TrophyUIElement*> trophies;   // by league index

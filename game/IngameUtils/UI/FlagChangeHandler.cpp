@@ -31,8 +31,8 @@ void FlagChangeHandler::Start() {
         engine::Button* button = _flagButtons[i].Get();
         if (!button) continue;
         _presses.push_back(std::make_unique<FlagPress>(FlagPress{this, static_cast<int32_t>(i)}));
-        _clicks.push_back(button->OnClick().Subscribe(engine::Delegate<void()>::Bind<&FlagPress::OnClick>(
-            *_presses.back())));
+        _clicks.push_back(
+            button->OnClick().Subscribe(engine::Delegate<void()>::Bind<&FlagPress::OnClick>(*_presses.back())));
     }
     SetCurrentFlag();
 }

@@ -58,7 +58,7 @@ private:
     IEventAggregator* _eventAggregator = nullptr;
     IQueryService* _queryService = nullptr;
     const FlagSO* _flagSO = nullptr;
-    engine::Subscription _playerNameUpdate;                // for the component's whole life
+    engine::Subscription _playerNameUpdate;              // for the component's whole life
     std::array<engine::Subscription, 2> _gameplayHooks;  // while enabled
 };
 
