@@ -112,12 +112,12 @@ engine::Task<void> PlayerNameChanger::LoadPlayerName() {
         std::shared_ptr<PlayerNameData> record = co_await std::move(load);
         if (playerNameData) co_return;
         playerNameData = std::move(record);
-        // A damaged file must not give the game a nameless player.
+        // A damaged file must not give the game a nameless player; the record stays as loaded.
         if (IsBlankOrMissing(playerNameData->PlayerName)) {
-            playerNameData->PlayerName = DEFAULT_PLAYER_NAME;
-        } else {
-            ShowName(*playerNameData->PlayerName);
+            _eventAggregator->Publish<PlayerNameUpdateEvent>({.PlayerName = DEFAULT_PLAYER_NAME});
+            co_return;
         }
+        ShowName(*playerNameData->PlayerName);
     }
     _eventAggregator->Publish<PlayerNameUpdateEvent>({.PlayerName = *playerNameData->PlayerName});
 }

@@ -103,9 +103,9 @@ TEST_F(AchievementsManagerTest, FirstStartSavesAndAnnouncesTheSixDefaultCounters
 
     const std::shared_ptr<AchievementSaveData> file = saves.ReadFile<AchievementSaveData>();
     ASSERT_TRUE(file->AchievementData);
-    const std::vector<std::string> descriptions{"Games Won",           "Leagues Won",
-                                                "Strike Thrown",       "Perfect Score (600)",
-                                                "Character Skin Collected", "Ball Skin Collected"};
+    const std::vector<std::string> descriptions{
+        "Games Won",          "Leagues Won", "Strike Thrown", "Perfect Score (600)", "Character Skin Collected",
+        "Ball Skin Collected"};
     ASSERT_EQ(file->AchievementData->size(), descriptions.size());
     for (size_t i = 0; i < descriptions.size(); ++i) {
         EXPECT_EQ((*file->AchievementData)[i]->AchievementId, static_cast<int32_t>(i));

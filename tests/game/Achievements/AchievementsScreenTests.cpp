@@ -36,8 +36,7 @@ LeaguesSO FifteenLeagues() {
 
 class AchievementsScreenTest : public GameFlowFixture {
 protected:
-    AchievementsScreenTest()
-        : screen(BuildAchievements(scene, engine::ui::MakeCanvas(scene, "Menu", 0), leagues)) {}
+    AchievementsScreenTest() : screen(BuildAchievements(scene, engine::ui::MakeCanvas(scene, "Menu", 0), leagues)) {}
 
     void Register(engine::di::ScopeBuilder& builder) override { builder.RegisterInstance(saves).As<ISaveSystem>(); }
 
