@@ -157,8 +157,8 @@ TEST_F(PlayerNameChangerTest, AStoredNameIsShownAndAnnouncedAfterOneSecond) {
 
 // A damaged file must not give the game a nameless player.
 TEST_F(PlayerNameChangerTest, AMissingOrBlankStoredNameIsReadAsYou) {
-    for (const std::optional<std::string>& stored : {std::optional<std::string>(), std::optional<std::string>(""),
-                                                     std::optional<std::string>(" \t ")}) {
+    for (const std::optional<std::string>& stored :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>(" \t ")}) {
         SCOPED_TRACE(stored.value_or("<null>"));
         announced.clear();
         Store(stored);
@@ -220,18 +220,24 @@ TEST(PlayerNameChangerAcceptedName, TrimsCutsAndRefuses) {
         {"  Ada  ", "Ada"},
         {"\tAda\n", "Ada"},
         {"Zo\xC3\xAB \xE5\xA4\xAA\xE9\x83\x8E", "Zo\xC3\xAB \xE5\xA4\xAA\xE9\x83\x8E"},  // accents and CJK
-        {"\xE3\x80\x80" "Ada\xC2\xA0", "Ada"},                                               // Unicode blanks
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},                                     // 16 code points
+        {"\xE3\x80\x80"
+         "Ada\xC2\xA0",
+         "Ada"},                                       // Unicode blanks
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},  // 16 code points
         {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-         "\xC3\xA9\xC3\xA9\xC3\xA9"},  // counted in characters, not bytes
+         "\xC3\xA9\xC3\xA9\xC3\xA9"},                // counted in characters, not bytes
         {"ABCDEFGHIJKLMNO PQR", "ABCDEFGHIJKLMNO"},  // the cut leaves no blank at the end
         {"", std::nullopt},
         {"   ", std::nullopt},
-        {"A\x01" "B", std::nullopt},  // control characters
+        {"A\x01"
+         "B",
+         std::nullopt},  // control characters
         {"A\x7F", std::nullopt},
-        {"A\xC2\x85" "B", std::nullopt},
+        {"A\xC2\x85"
+         "B",
+         std::nullopt},
         {"A\xFF", std::nullopt},          // not UTF-8
         {"\xC0\xC1", std::nullopt},       // overlong
         {"A\xED\xA0\x80", std::nullopt},  // a surrogate
