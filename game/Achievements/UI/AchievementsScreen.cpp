@@ -30,11 +30,6 @@ constexpr glm::vec2 TROPHY_CELL{330.0f, 200.0f};
 constexpr float TROPHY_PITCH_Y = 205.0f;
 constexpr float SIDE_INSET = 40.0f;
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 engine::Image& MakeCard(engine::ui::Parent parent, std::string name, const Layout& layout) {
     engine::Image& card = engine::ui::MakeImage(parent, std::move(name), layout, theme::PANEL, "panel");
     card.SetRaycastTarget(false);
@@ -54,7 +49,8 @@ AchievementUIElement& MakeRow(engine::ui::Parent parent, size_t position) {
             .WithSize(theme::TEXT_BODY)
             .WithColour(theme::ACCENT)
             .WithAlignment(engine::TextHorizontalAlign::Right));
-    return row.GetGameObject().AddComponent<AchievementUIElement>(HandleOf(description), HandleOf(progress));
+    return row.GetGameObject().AddComponent<AchievementUIElement>(engine::MakeHandle(&description),
+                                                                  engine::MakeHandle(&progress));
 }
 
 // The cup with its badge over the bowl, the league's name below.
@@ -70,7 +66,8 @@ TrophyUIElement& MakeTrophy(engine::ui::Parent shelf, size_t league) {
                                                      Layout::At(engine::ui::TOP_CENTRE, {0, -33}, {46, 46}));
     engine::Text& name = engine::ui::MakeText(cell, "Name", Layout::At(engine::ui::BOTTOM_CENTRE, {0, 6}, {320, 84}),
                                               "", TextStyle().WithSize(theme::TEXT_CAPTION));
-    return cell.GetGameObject().AddComponent<TrophyUIElement>(HandleOf(cup), HandleOf(badge), HandleOf(name));
+    return cell.GetGameObject().AddComponent<TrophyUIElement>(engine::MakeHandle(&cup), engine::MakeHandle(&badge),
+                                                              engine::MakeHandle(&name));
 }
 
 engine::ui::ButtonWidget MakeSecondaryButton(engine::ui::Parent parent, std::string name, const Layout& layout,
@@ -112,9 +109,9 @@ AchievementsScreen BuildAchievements(engine::Scene& scene, engine::ui::Parent ma
     engine::GameObject& keeper = scene.CreateObject("Achievements");
     auto& manager = keeper.AddComponent<AchievementsManager>();
     std::vector<engine::Handle<AchievementUIElement>> rowHandles;
-    for (AchievementUIElement* row : rows) rowHandles.push_back(HandleOf(*row));
+    for (AchievementUIElement* row : rows) rowHandles.push_back(engine::MakeHandle(row));
     std::vector<engine::Handle<TrophyUIElement>> trophyHandles;
-    for (TrophyUIElement* trophy : trophies) trophyHandles.push_back(HandleOf(*trophy));
+    for (TrophyUIElement* trophy : trophies) trophyHandles.push_back(engine::MakeHandle(trophy));
     auto& controller = keeper.AddComponent<AchievementUIController>(std::move(rowHandles), std::move(trophyHandles),
                                                                     leagues);
     return {open.object, canvas, screen.GetGameObject(), close.object, manager, controller, rows, trophies};
