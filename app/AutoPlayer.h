@@ -14,6 +14,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Engine;
 class ScriptedPointerSource;
 class Scene;
@@ -22,6 +23,7 @@ class Scene;
 namespace game {
 class GameFlow;
 class IEventAggregator;
+struct FreeTicketRewardClaimedArgs;
 struct LevelEndInitArgs;
 }  // namespace game
 
@@ -30,6 +32,9 @@ namespace app {
 // Plays whole levels the way a person would: it presses the on-screen buttons and swipes the
 // player's balls through a scripted pointer, aiming at a hole it picks with the opponents' speed
 // calibration. Called once before every frame. One line per finished level goes to `print`.
+// On the main menu it first claims the free tickets whenever their button says "Ready" (once
+// per visit of the menu), closing the advertisement when it may, and prints
+// "free tickets: N | wallet W" for each claim.
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -59,7 +64,15 @@ private:
     bool Connect();
     void OnLevelEndInit(const game::LevelEndInitArgs& args);
     void OnGameplayEnter();
+    void OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& args);
     bool PressButton(const char* objectName);
+    bool PressButtonIn(engine::Scene& scene, const char* objectName);
+    // The button of that object name that can be pressed now, or null.
+    static engine::Button* FindButton(engine::Scene& scene, const char* objectName);
+    // True while an advertisement is on screen: it presses its close button once it can.
+    bool WatchAdvertisement();
+    // True when it pressed the free-ticket button or waits for it to take presses.
+    bool ClaimFreeTickets();
     void TryThrow();
 
     engine::Engine* _engine;
@@ -68,18 +81,21 @@ private:
     int _levels;
     std::function<void(const std::string&)> _print;
 
+    engine::Scene* _firstScene = nullptr;
     engine::Scene* _ingameScene = nullptr;
     engine::Scene* _uiScene = nullptr;
     game::GameFlow* _gameFlow = nullptr;
     game::IEventAggregator* _eventAggregator = nullptr;
-    engine::Subscription _levelEndInit;     // from Connect on
-    engine::Subscription _onGameplayEnter;  // from Connect on
+    engine::Subscription _levelEndInit;        // from Connect on
+    engine::Subscription _onGameplayEnter;     // from Connect on
+    engine::Subscription _freeTicketsClaimed;  // from Connect on
 
     int _levelsPlayed = 0;
     bool _backInMenu = false;
     std::optional<game::GameStateType> _seenState;  // the state of the last frame looked at
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
+    bool _freeTicketsTried = false;  // in this visit of the main menu
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;

@@ -12,6 +12,7 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
+#include "game/Scenes/MenuRewardsUi.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -84,22 +85,25 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&) {}
+void BuildNothing(engine::Scene&, const GameContent&) {}
 
 // The ticket balance at the top right of the main menu and of the level end.
-void BuildUi(engine::Scene& scene) {
+void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiScene(scene);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
+    engine::GameObject& menuGroup = BuildTutorial(scene, panels);
+    BuildFreeTicketReward(scene, menuGroup, content);
+    BuildAlternateBoardPanel(panels, menuGroup, content);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
-template <class ScopeComponent, void (*BuildContent)(engine::Scene&)>
-void BuildGameScene(engine::SceneContext& context) {
+template <class ScopeComponent, void (*BuildContent)(engine::Scene&, const GameContent&)>
+void BuildGameScene(engine::SceneContext& context, const GameContent& content) {
     engine::Scene& scene = context.scene;
     auto& scope = scene.CreateObject("Scope").AddComponent<ScopeComponent>();
-    BuildContent(scene);
+    BuildContent(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.Configure(context.scope, scene);
 }
@@ -121,10 +125,14 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
     sceneManager.Register({FIRST_SCENE, [&engineScope, &dataAssets, &content](engine::SceneContext& context) {
                                BuildFirstScene(context, engineScope, dataAssets, content);
                            }});
-    sceneManager.Register({SceneLoader::UI_SCENE, &BuildGameScene<UIScope, &BuildUi>, 3});
+    sceneManager.Register(
+        {SceneLoader::UI_SCENE,
+         [&content](engine::SceneContext& context) { BuildGameScene<UIScope, &BuildUi>(context, content); }, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildGameScene<ShopScope, &BuildNothing>, 4});
+    sceneManager.Register(
+        {SceneLoader::SHOP_SCENE,
+         [&content](engine::SceneContext& context) { BuildGameScene<ShopScope, &BuildNothing>(context, content); }, 4});
 }
 
 }  // namespace game

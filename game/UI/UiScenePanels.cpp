@@ -48,11 +48,9 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
 IngameGameStateUI& BuildIngamePanel(engine::Canvas& canvas) {
     // Nothing in it catches the pointer: the player swipes through it.
     engine::RectTransform& panel = engine::ui::MakePanel(canvas, "IngamePanel", Layout::Fill());
-    auto& stateUi = panel.GetGameObject().AddComponent<IngameGameStateUI>(GameStateType::Gameplay,
-                                                                          INGAME_PANEL_DEACTIVATION_DELAY);
-    engine::ui::MakeText(panel, "ThrowHint", Layout::Row(0, 120, 100), "SWIPE UP TO THROW",
-                         TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT_SOFT));
-    return stateUi;
+    // The tutorial puts its throw hint in it.
+    return panel.GetGameObject().AddComponent<IngameGameStateUI>(GameStateType::Gameplay,
+                                                                 INGAME_PANEL_DEACTIVATION_DELAY);
 }
 
 struct LevelEndParts {

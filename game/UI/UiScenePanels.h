@@ -18,7 +18,7 @@ class TapToPlayButton;
 struct UiScenePanels {
     engine::Canvas& canvas;
     MainMenuGameStateUI& mainMenu;  // "MainMenuPanel" with the "PlayButton" and the board label
-    IngameGameStateUI& ingame;      // "IngamePanel": the throw hint, lingering 0.5 s after Gameplay
+    IngameGameStateUI& ingame;      // "IngamePanel": the first match's throw hint, lingering 0.5 s after Gameplay
     EndGameGameStateUI& levelEnd;   // "LevelEndPanel": the result and the "ContinueButton"
     TapToPlayButton& playButton;
     ContinueButton& continueButton;
