@@ -7,6 +7,7 @@
 #include "game/Board/BoardManager.h"
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Board/ForceReferenceManager.h"
+#include "game/Competitor/Competitor.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/Event/InGame/RewardEvents.h"
@@ -16,6 +17,8 @@
 #include "game/FreeTicketReward/UI/FreeTicketButton.h"
 #include "game/FreeTicketReward/UI/FreeTicketRewardUIManager.h"
 #include "game/IngameUtils/PlayerInitializer.h"
+#include "game/LeagueSystem/RankDataManager.h"
+#include "game/LeagueSystem/RankingData.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerController.h"
@@ -24,6 +27,7 @@
 #include "game/Query/InGame/CurrencyQueries.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/LevelEndTicketDataManager.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
@@ -74,7 +78,8 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _pointer(&pointer),
       _random(seed ^ 0x5eed'a070'0001ull),
       _levels(levels),
-      _print(std::move(print)) {}
+      _print(print),
+      _shopper(engine, pointer) {}
 
 AutoPlayer::~AutoPlayer() = default;
 
@@ -92,6 +97,11 @@ bool AutoPlayer::Connect() {
     _levelEndInit = _eventAggregator->Subscribe<game::LevelEndInitEvent, &AutoPlayer::OnLevelEndInit>(*this);
     _onGameplayEnter = game::StateHooks::OnEnter(*_gameFlow, GameStateType::Gameplay,
                                                  game::StateCallback::Bind<&AutoPlayer::OnGameplayEnter>(*this));
+    _competitorData =
+        _eventAggregator->Subscribe<game::LevelEndCompetitorDataEvent, &AutoPlayer::OnLevelEndCompetitorData>(*this);
+    // The main menu is entered after every exit callback of the level end, the promotion's too.
+    _onMainMenuEnter = game::StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
+                                                 game::StateCallback::Bind<&AutoPlayer::OnMainMenuEnter>(*this));
     _freeTicketsClaimed =
         _eventAggregator->Subscribe<game::FreeTicketRewardClaimedEvent, &AutoPlayer::OnFreeTicketsClaimed>(*this);
     return true;
@@ -125,7 +135,9 @@ void AutoPlayer::BeforeFrame() {
     if (frame < _nextActionFrame) return;
     if (WatchAdvertisement()) return;
 
-    if (inMenu) {
+    if (inMenu && _shopper.IsDue(_levelsPlayed)) {
+        _shopper.Step(_levelsPlayed, frame);
+    } else if (inMenu) {
         if (ClaimFreeTickets()) {
             _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
         } else if (PressButton("PlayButton")) {
@@ -238,6 +250,7 @@ std::optional<std::pair<glm::vec2, glm::vec2>> AutoPlayer::PlanSwipe(const engin
 }
 
 void AutoPlayer::OnGameplayEnter() {
+    _placePlayed = 1;
     auto* boardManager = _ingameScene->FindComponent<game::BoardManager>();
     _boardIndexPlayed = boardManager ? boardManager->CurrentBoardIndex() : 0;
     auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
@@ -249,6 +262,13 @@ void AutoPlayer::OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& a
     const auto wallet = queries.Query<game::GetCurrencyAmountResponse>(
         game::GetCurrencyAmountRequest{.CurrencyId = "1"});
     _print(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
+}
+
+void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {
+    const auto player = std::find_if(
+        args.Competitors.begin(), args.Competitors.end(),
+        [](const game::Competitor* competitor) { return competitor && competitor->IsPlayer(); });
+    _placePlayed = player == args.Competitors.end() ? 1 : static_cast<int>(player - args.Competitors.begin()) + 1;
 }
 
 void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
@@ -265,7 +285,26 @@ void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
         for (const game::AI* ai : aiInitializer->AIs())
             if (ai) line += fmt::format(" | {} {}", ai->CompetitorName, TotalOf(*ai));
     }
-    _print(line);
+    _line = std::move(line);
+}
+
+void AutoPlayer::OnMainMenuEnter() {
+    if (!_line) return;
+    _print(*_line + LevelEndFields());
+    _line.reset();
+}
+
+std::string AutoPlayer::LevelEndFields() const {
+    // The order is that of the level end; a bonus board has the player alone in it.
+    std::string fields = fmt::format(" | place {}", _bonusBoardPlayed ? 1 : _placePlayed);
+    const auto* tickets = _uiScene->FindComponent<game::LevelEndTicketDataManager>();
+    fields += fmt::format(" | tickets {}", tickets ? tickets->TicketAmount() : 0);
+    const auto* league = _engine->GetWorld().FindScene(game::FIRST_SCENE)->FindComponent<game::RankDataManager>();
+    if (const game::RankingData* data = league ? league->RankData() : nullptr) {
+        fields += fmt::format(" | league {} points {} row {}", data->CurrentLeague, data->PlayerScore,
+                              static_cast<int64_t>(data->PlayerOrder) + 1);
+    }
+    return fields;
 }
 
 }  // namespace app

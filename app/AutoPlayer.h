@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoShopper.h"
 #include "game/FSM/GameStateType.h"
 
 #include "engine/core/Subscription.h"
@@ -24,6 +25,7 @@ namespace game {
 class GameFlow;
 class IEventAggregator;
 struct FreeTicketRewardClaimedArgs;
+struct LevelEndDataArgs;
 struct LevelEndInitArgs;
 }  // namespace game
 
@@ -31,10 +33,14 @@ namespace app {
 
 // Plays whole levels the way a person would: it presses the on-screen buttons and swipes the
 // player's balls through a scripted pointer, aiming at a hole it picks with the opponents' speed
-// calibration. Called once before every frame. One line per finished level goes to `print`.
-// On the main menu it first claims the free tickets whenever their button says "Ready" (once
-// per visit of the menu), closing the advertisement when it may, and prints
-// "free tickets: N | wallet W" for each claim.
+// calibration. Called once before every frame. One line per finished level goes to `print` when
+// the level end is left: the board, the result and every competitor's total, then the player's
+// place, the level's tickets and the league (index, points, 1-based row) as they stand after the
+// result and any promotion carried out at leaving. Its visits
+// to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
+// shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
+// the menu), closing the advertisement when it may, and prints "free tickets: N | wallet W" for
+// each claim.
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -48,10 +54,10 @@ public:
     // Looks at the game and queues this frame's pointer actions.
     void BeforeFrame();
 
-    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu; }
-    // A level that never ended or a start-up that never reached the menu.
-    bool HasFailed() const { return !_failure.empty(); }
-    const std::string& Failure() const { return _failure; }
+    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu && !_shopper.IsDue(_levelsPlayed); }
+    // A level that never ended, a start-up that never reached the menu or a shop visit that failed.
+    bool HasFailed() const { return !_failure.empty() || _shopper.HasFailed(); }
+    const std::string& Failure() const { return _failure.empty() ? _shopper.Failure() : _failure; }
     int LevelsPlayed() const { return _levelsPlayed; }
 
     // The screen swipe (start, end, logical pixels) that throws the player's ball from ballPosition
@@ -63,8 +69,11 @@ public:
 private:
     bool Connect();
     void OnLevelEndInit(const game::LevelEndInitArgs& args);
+    void OnLevelEndCompetitorData(const game::LevelEndDataArgs& args);
     void OnGameplayEnter();
     void OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& args);
+    void OnMainMenuEnter();
+    std::string LevelEndFields() const;
     bool PressButton(const char* objectName);
     bool PressButtonIn(engine::Scene& scene, const char* objectName);
     // The button of that object name that can be pressed now, or null.
@@ -88,6 +97,8 @@ private:
     game::IEventAggregator* _eventAggregator = nullptr;
     engine::Subscription _levelEndInit;        // from Connect on
     engine::Subscription _onGameplayEnter;     // from Connect on
+    engine::Subscription _competitorData;      // from Connect on
+    engine::Subscription _onMainMenuEnter;     // from Connect on
     engine::Subscription _freeTicketsClaimed;  // from Connect on
 
     int _levelsPlayed = 0;
@@ -95,10 +106,13 @@ private:
     std::optional<game::GameStateType> _seenState;  // the state of the last frame looked at
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
-    bool _freeTicketsTried = false;  // in this visit of the main menu
+    bool _freeTicketsTried = false;    // in this visit of the main menu
+    int _placePlayed = 1;              // the player's 1-based place in the last level end's order
+    std::optional<std::string> _line;  // the finished level's line until the level end is left
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;
+    AutoShopper _shopper;
 };
 
 }  // namespace app

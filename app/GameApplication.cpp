@@ -27,6 +27,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iterator>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -76,6 +78,9 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options, ga
                                        game::MakeSkinTemplateMakers(_content.tuning), _content.tickets));
     _dataAssets.Add(game::DailyRewardConfigFile::Load(options.assetsDirectory / game::DailyRewardConfigFile::FILE_NAME,
                                                       *_content.tickets, catalogue));
+    _dataAssets.Add(_content.league.tables);
+    _dataAssets.Add(_content.league.leagues);
+    _dataAssets.Add(_content.league.flags);
     game::RegisterGameScenes(engine.GetSceneManager(), *_engineScope, _dataAssets, _content);
 }
 
@@ -93,8 +98,14 @@ void GameApplication::Start() {
 
 void GameApplication::LogResult(const game::ScoreArgs& result) {
     const auto* competitor = dynamic_cast<const game::Competitor*>(result.Source);
-    const std::string name = !competitor ? "?" : competitor->IsPlayer() ? "You" : competitor->CompetitorName;
-    engine::Log::Info(fmt::format("{} scored {}{}", name, result.Score, result.HasStrikeEffect ? " (strike)" : ""));
+    const std::string_view name = !competitor              ? std::string_view("?")
+                                  : competitor->IsPlayer() ? std::string_view("You")
+                                                           : std::string_view(competitor->CompetitorName);
+    // Formatted on the stack: a result comes in the middle of a match.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "{} scored {}{}", name, result.Score,
+                   result.HasStrikeEffect ? " (strike)" : "");
+    engine::Log::Info(std::string_view(line.data(), line.size()));
 }
 
 void GameApplication::LogStateChange(game::GameStateType previous, game::GameStateType current) {

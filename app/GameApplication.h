@@ -63,7 +63,7 @@ public:
 
 private:
     void LogStateChange(game::GameStateType previous, game::GameStateType current);
-    // Until the score board shows them, every ball's result goes to the log.
+    // Every ball's result also goes to the log.
     void LogResult(const game::ScoreArgs& result);
 
     engine::Engine* _engine;

@@ -1,6 +1,7 @@
 #include "game/Content/GameContent.h"
 
 #include "game/Content/JsonFile.h"
+#include "game/Content/LeagueContentLoader.h"
 #include "game/Content/ObstacleReader.h"
 #include "game/Content/SceneryReader.h"
 #include "game/Data/BoardsSO.h"
@@ -169,6 +170,7 @@ GameContent GameContent::Load(const std::filesystem::path& assetsDirectory, cons
     content.sceneries = ReadJsonFile(assetsDirectory / SCENERIES_FILE, ReadScenerySet);
     content.obstacles = ReadJsonFile(assetsDirectory / OBSTACLES_FILE,
                                      [&](const nlohmann::json& root) { return ReadObstacleSet(root, content.tuning); });
+    content.league = LoadLeagueContent(assetsDirectory);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include "game/Data/ObstacleSetData.h"
 #include "game/Data/ScenerySetData.h"
 #include "game/Geometry/IngameTuning.h"
+#include "game/LeagueSystem/LeagueContent.h"
 #include "game/SharedTypes/CurrencyDataSO.h"
 
 #include "engine/scene/Prefab.h"
@@ -42,13 +43,15 @@ struct GameContent {
     std::shared_ptr<CurrencyDataSO> tickets;
     ScenerySetData sceneries;   // one per world, in world order
     ObstacleSetData obstacles;  // what may stand on the lane, and when
+    LeagueContent league;       // the leagues, the opponent-name pool and the flag pictures
 
     // Reads the files from assetsDirectory; each board gets its template from makeTemplate (left
     // empty without one: tools that only read the data). Throws ContentError, naming the file and
     // what is wrong, when a file is missing, is not valid JSON or holds an invalid value: a size
     // that is not positive, a board list or a board without entries, a hole off the slope or over
     // another hole, a collectible off the board, a negative price, an empty scenery or obstacle
-    // list, a chance outside 0 to 1, an obstacle off the lane.
+    // list, a chance outside 0 to 1, an obstacle off the lane; the league files as
+    // LoadLeagueContent checks them.
     static GameContent Load(const std::filesystem::path& assetsDirectory, const BoardTemplateMaker& makeTemplate = {});
 };
 

@@ -7,9 +7,12 @@
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/LeagueSystem/UI/RankFlagContainer.h"
+#include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/MenuRewardsUi.h"
@@ -18,10 +21,14 @@
 #include "game/Scopes/BootstrapScope.h"
 #include "game/Scopes/ChildScopes.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
+#include "game/Shop/UI/ShopScene.h"
 #include "game/Theme/Theme.h"
+#include "game/UI/BonusEndUIManager.h"
 #include "game/UI/EndGameGameStateUI.h"
+#include "game/UI/LevelEndPanelSequence.h"
 #include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/UiScenePanels.h"
 #include "game/Wallet/UI/WalletLabel.h"
@@ -64,9 +71,10 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.CreateObject("BootstrapScope").AddComponent<BootstrapScope>(dataAssets);
     scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
     engine::GameObject& league = scene.CreateObject("LeagueSystem");
-    league.AddComponent<RankSystem>();
-    league.AddComponent<RankDataManager>();
-    league.AddComponent<RankDataLeagueTypeMapper>();
+    auto& rankData = league.AddComponent<RankDataManager>();
+    auto& leagueTypes = league.AddComponent<RankDataLeagueTypeMapper>(content.league.leagueTypeMap);
+    league.AddComponent<RankSystem>(engine::Handle<RankDataManager>(&rankData),
+                                    engine::Handle<RankDataLeagueTypeMapper>(&leagueTypes));
     engine::GameObject& liveServices = scene.CreateObject("LiveServices");
     liveServices.AddComponent<UserPropertiesManager>();
     liveServices.AddComponent<AnalyticsManager>();
@@ -85,14 +93,15 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&, const GameContent&) {}
-
-// The ticket balance at the top right of the main menu and of the level end.
+// The match's panels with the league's views, and the ticket balance at the top right of the main
+// menu and of the level end; the shop button, the free tickets, the alternate board's panel and
+// the tutorial, which holds the main menu's group back until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
-    const UiScenePanels panels = BuildUiScene(scene);
+    const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
+    BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
     engine::GameObject& menuGroup = BuildTutorial(scene, panels);
     BuildFreeTicketReward(scene, menuGroup, content);
     BuildAlternateBoardPanel(panels, menuGroup, content);
@@ -118,7 +127,31 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
     scope.Configure(context.scope, scene);
 }
 
+// The shop scene registers its controller; its cells follow the catalogue of the root scope.
+void BuildShop(engine::SceneContext& context) {
+    engine::Scene& scene = context.scene;
+    auto& scope = scene.CreateObject("Scope").AddComponent<ShopScope>();
+    context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
+    const auto& catalogue = context.parentScope->Resolve<InventoryItemsContainerSO>();
+    scope.SetShopUIManager(&BuildShopScene(scene, catalogue));
+    scope.Configure(context.scope, scene);
+}
+
 }  // namespace
+
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
+    UiScenePanels panels = BuildUiScene(scene);
+    BuildLeagueShowroom(panels.mainMenuLeagueArea);
+    const RankingPanel ranking = BuildRankingPanel(scene, panels.levelEndLeagueArea, panels.levelEndBanner,
+                                                   engine::Handle<LevelEndTicketDataManager>(&panels.ticketData),
+                                                   league);
+    scene.CreateObject("LevelEndSequence")
+        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
+            engine::Handle<engine::GameObject>(&panels.placePanelObject),
+            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
+    scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
+    return panels;
+}
 
 void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& engineScope,
                         const DataAssetList& dataAssets, const GameContent& content) {
@@ -130,9 +163,7 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
          [&content](engine::SceneContext& context) { BuildGameScene<UIScope, &BuildUi>(context, content); }, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register(
-        {SceneLoader::SHOP_SCENE,
-         [&content](engine::SceneContext& context) { BuildGameScene<ShopScope, &BuildNothing>(context, content); }, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildShop, 4});
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/UI/UiScenePanels.h"
+
 namespace engine {
+class Scene;
 class SceneManager;
 namespace di {
 class Scope;
@@ -11,6 +14,12 @@ namespace game {
 
 class DataAssetList;
 struct GameContent;
+struct LeagueContent;
+
+// Builds "UIScene" into a scene that is not live yet: the match's panels (BuildUiScene) with the
+// league's views, the showroom on the main menu, the ranking panel at the level end with the plain
+// sequence that shows it, and the flag container. Its scope must also resolve RankSystem and FlagSO.
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league);
 
 // Registers the four scenes of the game with their builders. The first scene's root scope gets
 // `engineScope` as its parent and the data assets; the three game scenes' scopes get the root

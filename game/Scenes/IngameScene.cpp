@@ -20,6 +20,7 @@
 #include "game/LeagueSystem/RankSystem.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LevelEndCompetitorWinManager.h"
+#include "game/Managers/LosePanelManager.h"
 #include "game/Matchmaking/SearchScreen.h"
 #include "game/Obstacle/ObstacleManager.h"
 #include "game/Player/BallSkinHandler.h"
@@ -219,6 +220,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
                                                                  HandleOf(*result.aiGenerator), std::move(spawnPoints));
     managers.AddComponent<LevelEndCompetitorWinManager>(HandleOf(*result.playerInitializer),
                                                         HandleOf(*result.aiInitializer));
+    managers.AddComponent<LosePanelManager>(HandleOf(*result.playerInitializer), HandleOf(*result.aiInitializer));
     managers.AddComponent<AIIngameNameFlagShower>(HandleOf(*result.aiInitializer), BuildLaneLabels(scene));
     result.gameManager = &managers.AddComponent<GameManager>(HandleOf(*result.playerInitializer),
                                                              HandleOf(*result.aiInitializer));

@@ -6,7 +6,11 @@
 #include "game/IngameUtils/BallInitializer.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
+#include "game/LeagueSystem/UI/RankUIManager.h"
 #include "game/MatchContracts/IScoreManager.h"
+#include "game/Score/LevelEndTicketDataContainerSO.h"
+#include "game/Shop/UI/ShopUIManager.h"
+#include "game/UI/ScoreUIManager.h"
 
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
@@ -28,8 +32,14 @@ void GameScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scen
         .AsSelf();
 }
 
-void UIScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}
+void UIScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene) {
+    builder.Register<LevelEndTicketDataContainerSO>().AsSelf();
+    if (auto* scoreBoard = scene.FindComponent<ScoreUIManager>()) builder.RegisterInstance(*scoreBoard).AsSelf();
+    if (auto* rankingPanel = scene.FindComponent<RankUIManager>()) builder.RegisterInstance(*rankingPanel).AsSelf();
+}
 
-void ShopScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}
+void ShopScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&) {
+    if (_shopUIManager) builder.RegisterInstance(*_shopUIManager).AsSelf();
+}
 
 }  // namespace game

@@ -20,6 +20,11 @@ inline constexpr glm::vec4 NEGATIVE{0.9f, 0.3f, 0.3f, 1.0f};   // loss, refusal
 inline constexpr glm::vec4 INFO{0.55f, 0.85f, 1.0f, 1.0f};     // the player's own name and rows
 inline constexpr glm::vec4 RIVAL{1.0f, 0.6f, 0.5f, 1.0f};      // the opponents' names
 
+// Competitors: the score rows' colours, which the competitors (and their hole highlights) take
+inline constexpr glm::vec4 COMPETITOR_PLAYER{0.3f, 0.7f, 1.0f, 1.0f};
+inline constexpr glm::vec4 COMPETITOR_FIRST_RIVAL{1.0f, 0.42f, 0.32f, 1.0f};
+inline constexpr glm::vec4 COMPETITOR_SECOND_RIVAL{0.72f, 0.5f, 1.0f, 1.0f};
+
 // Text
 inline constexpr glm::vec4 TEXT{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 TEXT_SOFT{1.0f, 1.0f, 1.0f, 0.85f};      // hints and details

@@ -1,6 +1,8 @@
 // The headless program playing many levels by itself, read from outside: its lines, its log and
 // its save file.
 
+#include "tests/app/ProgramRun.h"
+
 #include "game/Data/LevelProgressionData.h"
 #include "game/Save/SaveSerializer.h"
 
@@ -22,10 +24,13 @@
 
 namespace {
 
+using app::test::RunProgram;
+
 constexpr int LEVELS = 60;
 constexpr int WORLD_SIZE = 5;
 
-// One line of the program: "level 7: board 6 normal win | You 120 | Felix 90 | Bruno 110".
+// One line of the program: "level 7: board 6 normal win | You 120 | Felix 90 | Bruno 110", then the
+// level end's fields from " | place " on.
 struct LevelLine {
     int level = 0;
     int board = 0;
@@ -36,14 +41,15 @@ struct LevelLine {
 
 std::vector<LevelLine> ParseLines(const std::string& output) {
     static const std::regex LINE(R"(^level (\d+): board (-?\d+) (normal|bonus) (win|lose)(.*)$)");
-    static const std::regex TOTAL(R"( \| (\S+) (-?\d+))");
+    static const std::regex TOTAL(R"( \| ([^|]+?) (-?\d+))");
     std::vector<LevelLine> levels;
     std::istringstream stream(output);
     for (std::string text; std::getline(stream, text);) {
         std::smatch match;
         if (!std::regex_match(text, match, LINE)) continue;
         LevelLine line{std::stoi(match[1]), std::stoi(match[2]), match[3] == "bonus", match[4] == "win", {}};
-        const std::string rest = match[5];
+        const std::string fields = match[5];
+        const std::string rest = fields.substr(0, fields.find(" | place "));
         for (std::sregex_iterator it(rest.begin(), rest.end(), TOTAL), end; it != end; ++it)
             line.totals.emplace_back((*it)[1], std::stoi((*it)[2]));
         levels.push_back(std::move(line));
@@ -54,7 +60,7 @@ std::vector<LevelLine> ParseLines(const std::string& output) {
 // Every ball's result as the log has it, per level (the stretch from entering Gameplay to leaving
 // it), summed per competitor name.
 std::vector<std::map<std::string, int>> ParseLoggedResults(const std::filesystem::path& log) {
-    static const std::regex RESULT(R"(\] (\S+) scored (-?\d+)( \(strike\))?$)");
+    static const std::regex RESULT(R"(\[info\] (.+) scored (-?\d+)( \(strike\))?$)");
     std::vector<std::map<std::string, int>> levels;
     bool inLevel = false;
     std::ifstream stream(log);
@@ -72,17 +78,6 @@ std::vector<std::map<std::string, int>> ParseLoggedResults(const std::filesystem
         if (inLevel && std::regex_search(text, match, RESULT)) levels.back()[match[1]] += std::stoi(match[2]);
     }
     return levels;
-}
-
-std::string RunProgram(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    const int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
-    return output;
 }
 
 class AutoplayRun : public ::testing::Test {

@@ -13,22 +13,33 @@
 #include "game/Board/BoardScorePointsContainer.h"
 #include "game/Board/ForceReferenceManager.h"
 #include "game/Competitor/Competitor.h"
+#include "game/Content/LeagueContentLoader.h"
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/LeagueEvents.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/IngameUtils/PlayerInitializer.h"
+#include "game/LeagueSystem/RankingData.h"
+#include "game/LeagueSystem/RankingGenerator.h"
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Player/Player.h"
+#include "game/Query/QueryService.h"
 #include "game/Save/ISaveSystem.h"
 #include "game/Save/SaveSerializer.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Score/LevelEndTicketDataContainerSO.h"
+#include "game/Score/LevelEndTicketDataManager.h"
+#include "game/UI/ScoreUIHorizontalGrid.h"
+#include "game/UI/ScoreUIManager.h"
+#include "game/UI/ScoreUIVerticalGrid.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -103,10 +114,16 @@ protected:
 
     void Start(uint64_t seed, int levels) {
         _application = std::make_unique<app::GameApplication>(
-            _engine, app::GameOptions{_dataDirectory, seed, game::test::AssetsDirectory()});
+            _engine, app::GameOptions{.dataDirectory = _dataDirectory,
+                                      .seed = seed,
+                                      .assetsDirectory = game::test::AssetsDirectory(),
+                                      .wallClockFollowsFrames = true});
         _application->Start();
         _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [](const std::string&) {});
+        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [this](const std::string& line) {
+            // The free-ticket claims print lines of their own.
+            if (line.starts_with("level ")) _lines.push_back(line);
+        });
     }
 
     // One frame; the autoplayer acts only when asked to.
@@ -215,7 +232,8 @@ protected:
     std::function<void()> _onGameplay;  // at every Gameplay entry
     bool _bonusBoardShown = false;
     bool _alternateBoardShown = true;
-    std::set<int32_t> _bonusValues;  // of the bonus board's holes and collectibles
+    std::set<int32_t> _bonusValues;   // of the bonus board's holes and collectibles
+    std::vector<std::string> _lines;  // the autoplayer's
 };
 
 TEST_F(FullMatch, OneLevelRunsTheWholeCycleAndSavesTheBoardIndex) {
@@ -266,7 +284,12 @@ TEST_F(FullMatch, AWinAdvancesTheBoardIndexAndALossKeepsIt) {
     for (const LevelRecord& level : _levels) {
         if (level.levelEnds == 0) continue;
         ExpectConsistent(level);
-        EXPECT_EQ(level.boardName, "Board_" + std::to_string(index));
+        // Every fifth win opens a new world on a bonus board.
+        if (level.boardName.starts_with("BonusBoard_")) {
+            EXPECT_TRUE(index > 0 && index % 5 == 0) << level.boardName << " at index " << index;
+        } else {
+            EXPECT_EQ(level.boardName, "Board_" + std::to_string(index));
+        }
         if (level.end.LevelEndStatus == game::LevelEndStatus::Win) ++index;
         EXPECT_EQ(level.end.LevelIndex, index);
     }
@@ -391,6 +414,165 @@ TEST_F(FullMatch, TheBonusBoardIsPlayedOnItsOwnHolesWithTheAlternateBoardOn) {
         EXPECT_TRUE(_bonusValues.count(result) || (result % 2 == 0 && _bonusValues.count(result / 2))) << result;
     }
     EXPECT_GE(scoring, 3) << "the balls roll on the bonus board's holes";
+}
+
+// The level end and the league in the real scenes: the score board follows every ball, the
+// tickets are those of the place and the board index (or the bonus total), the league record after
+// each level is sound, and first place promotes into a fresh leaderboard of 17 rows.
+class FullMatchLeague : public FullMatch {
+protected:
+    // A saved league record in league 0 with the player on 100 points, not yet flagged: the first
+    // win, or a win after a loss, reaches first place.
+    void WriteLeagueRecord() {
+        const game::LeagueContent league = game::LoadLeagueContent(game::test::AssetsDirectory());
+        game::RankingData record;
+        record.UseTables(*league.tables);
+        record.BotNames = league.tables->BotNames;
+        record.PlayerName = "YOU";
+        record.ScoreReward = 20;
+        record.TicketReward = 30;
+        record.TargetScore = 100;
+        game::QueryService queries;
+        engine::Random random(3);
+        game::RankingGenerator(queries, random, league.tables->BotNames).CreateNewRanking(record);
+        record.PlayerScore = 100;
+        record.RankItems.back().score = 100;
+        std::stable_sort(record.RankItems.begin(), record.RankItems.end(),
+                         [](const game::RankItem& a, const game::RankItem& b) { return a.score > b.score; });
+        for (size_t i = 0; i < record.RankItems.size(); ++i) {
+            record.RankItems[i].order = static_cast<int32_t>(i);
+            if (record.RankItems[i].name == "YOU") record.PlayerOrder = static_cast<int32_t>(i);
+        }
+        std::ofstream(_dataDirectory / "Saves" / "RankingData.json") << game::SaveSerializer::ToJsonText(record);
+    }
+
+    std::shared_ptr<game::RankingData> SavedLeague() const {
+        std::ifstream file(_dataDirectory / "Saves" / "RankingData.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        return game::SaveSerializer::FromJsonText<game::RankingData>(text.str());
+    }
+
+    engine::Scene& Ui() { return *_engine.GetWorld().FindScene(game::SceneLoader::UI_SCENE); }
+
+    // After each frame of play: every competitor's row shows its announced results.
+    void ExpectBoardFollowsTheResults() {
+        if (_levels.empty() || !_flow || !_flow->Fsm().IsInState(GameStateType::Gameplay)) return;
+        auto* manager = Ui().FindComponent<game::ScoreUIManager>();
+        auto* rows = Ui().FindComponent<game::ScoreUIVerticalGrid>();
+        ASSERT_NE(manager, nullptr);
+        const LevelRecord& level = _levels.back();
+        for (const auto& [source, results] : level.results) {
+            const game::ScoreUIHorizontalGrid* row = nullptr;
+            for (const auto& handle : rows->ScoreUIHorizontalGrids())
+                if (handle.Get() && handle.Get()->EntityName() == source->EntityName()) row = handle.Get();
+            ASSERT_NE(row, nullptr);
+            const auto tieBreak = level.tieBreakBalls.find(source);
+            const size_t owed = 5 + (tieBreak == level.tieBreakBalls.end() ? 0 : tieBreak->second);
+            // A tied leader's last cell waits for its extra ball.
+            const size_t lit = results.size() >= 5 && results.size() < owed ? 4 : std::min<size_t>(results.size(), 5);
+            EXPECT_EQ(row->LitCellCount(), lit);
+            EXPECT_EQ(row->TotalText(), std::to_string(std::accumulate(results.begin(), results.end(), 0)));
+        }
+    }
+};
+
+TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
+    WriteLeagueRecord();
+    WriteBoardIndex(3);  // two wins open a world: its bonus board pays its total
+    Start(7, 8);
+    // Read while the competitors live: the opponents go with their match.
+    struct Order {
+        int32_t place = -1;  // the player's, 0-based
+        bool bonus = false;
+        int32_t levelIndex = 0;
+        int32_t playerTotal = 0;
+    };
+    std::vector<Order> orders;
+    std::vector<int32_t> tickets;
+    std::vector<std::shared_ptr<game::RankingData>> records;  // saved, at each return to the menu
+    engine::Subscription orderWatch;
+    engine::Subscription upgradeWatch;
+    int upgrades = 0;
+    auto onRankUpdate = [&](const game::RankUpdateArgs& args) { upgrades += args.IsLeagueUpgrade ? 1 : 0; };
+    auto onOrder = [&](const game::LevelEndDataArgs& args) {
+        auto& referee = Ingame().GetScope()->Resolve<game::IScoreManager>();
+        Order order{-1, args.Competitors.size() == 1, args.LevelIndex, 0};
+        for (size_t k = 0; k < args.Competitors.size(); ++k) {
+            const game::Competitor& competitor = *args.Competitors[k];
+            if (competitor.IsPlayer()) {
+                order.place = static_cast<int32_t>(k);
+                order.playerTotal = referee.GetTotalScore(competitor);
+            }
+            if (k > 0) {
+                EXPECT_GE(referee.GetTotalScore(*args.Competitors[k - 1]), referee.GetTotalScore(competitor));
+            }
+        }
+        orders.push_back(order);
+    };
+    bool inLevelEnd = false;
+    for (int frame = 0; frame < MAX_FRAMES && !_player->IsFinished(); ++frame) {
+        Step();
+        ASSERT_FALSE(HasFatalFailure());
+        if (_events && !orderWatch.IsActive()) {
+            orderWatch = _events->Subscribe<game::LevelEndCompetitorDataEvent>(
+                game::LevelEndCompetitorDataEvent::Handler::Bind(onOrder));
+            upgradeWatch = _events->Subscribe<game::RankUpdateEvent>(
+                game::RankUpdateEvent::Handler::Bind(onRankUpdate));
+        }
+        ExpectBoardFollowsTheResults();
+        if (!_flow) continue;
+        const bool levelEnd = _flow->Fsm().IsInState(GameStateType::LevelEnd);
+        if (levelEnd && !inLevelEnd)
+            tickets.push_back(Ui().FindComponent<game::LevelEndTicketDataManager>()->TicketAmount());
+        if (!levelEnd && inLevelEnd) records.push_back(SavedLeague());
+        inLevelEnd = levelEnd;
+    }
+    ASSERT_TRUE(_player->IsFinished());
+    ASSERT_EQ(orders.size(), 8u);
+    ASSERT_EQ(tickets.size(), 8u);
+    ASSERT_EQ(records.size(), 8u);
+    ASSERT_EQ(_lines.size(), 8u);
+
+    const game::LevelEndTicketDataContainerSO table;
+    bool promoted = false;
+    int32_t league = 0;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const int32_t place = orders[i].place;
+        const bool bonus = orders[i].bonus;
+        ASSERT_GE(place, 0);
+        EXPECT_EQ(tickets[i], bonus ? orders[i].playerTotal : table.GetCompetitorTickets(place, orders[i].levelIndex));
+
+        const game::RankingData& record = *records[i];
+        EXPECT_GE(record.PlayerScore, 0);
+        ASSERT_LT(static_cast<size_t>(record.PlayerOrder), record.RankItems.size());
+        EXPECT_EQ(record.RankItems[static_cast<size_t>(record.PlayerOrder)].score, record.PlayerScore);
+        for (size_t k = 0; k < record.RankItems.size(); ++k) {
+            EXPECT_EQ(record.RankItems[k].order, static_cast<int32_t>(k));
+            if (k > 0) {
+                EXPECT_LE(record.RankItems[k].score, record.RankItems[k - 1].score);
+            }
+        }
+        if (record.CurrentLeague > league) {
+            promoted = true;
+            EXPECT_EQ(record.CurrentLeague, 1);
+            EXPECT_EQ(record.RankItems.size(), 17u);
+            EXPECT_EQ(record.PlayerScore, 0);
+            EXPECT_EQ(record.PlayerOrder, 16);
+            EXPECT_FALSE(record.ReadyForLeagueUpgrade);
+            league = record.CurrentLeague;
+        }
+        // The autoplayer's line ends with what the level end left.
+        const std::string fields = " | place " + std::to_string(bonus ? 1 : place + 1) + " | tickets " +
+                                   std::to_string(tickets[i]) + " | league " + std::to_string(record.CurrentLeague) +
+                                   " points " + std::to_string(record.PlayerScore) + " row " +
+                                   std::to_string(record.PlayerOrder + 1);
+        ASSERT_GE(_lines[i].size(), fields.size());
+        EXPECT_EQ(_lines[i].substr(_lines[i].size() - fields.size()), fields);
+    }
+    ASSERT_GE(upgrades, 1) << "first place was never reached; pick another seed";
+    EXPECT_TRUE(promoted);
 }
 
 }  // namespace

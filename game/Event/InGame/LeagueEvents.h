@@ -26,7 +26,7 @@ struct LeagueTypeUpdateArgs {
 class LeagueTypeUpdateEvent final : public BaseEvent<LeagueTypeUpdateArgs> {};
 
 struct FlagUpdateArgs {
-    std::string Flag;       // the sprite id of the flag picture
+    std::string Flag;       // the name of the flag picture
     int32_t FlagIndex = 0;  // its index in the list of flags
 };
 class FlagUpdateEvent final : public BaseEvent<FlagUpdateArgs> {};

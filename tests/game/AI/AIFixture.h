@@ -2,6 +2,7 @@
 
 #include "tests/game/Ball/TestThrowSetup.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/game/Player/FakeScoreManager.h"
 
 #include "game/AI/AI.h"
@@ -93,10 +94,12 @@ public:
         builder.RegisterInstance(flow).AsSelf();
         builder.RegisterInstance(referee).As<IScoreManager>();
         builder.RegisterInstance(random).AsSelf();
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(inventory).AsSelf();
         builder.RegisterInstance(saves).As<ISaveSystem>();
         if (rankSystem) builder.RegisterInstance(*rankSystem).AsSelf();
         if (forces) builder.RegisterInstance(*forces).AsSelf();
+        if (boardManager) builder.RegisterInstance(*boardManager).AsSelf();
         builder
             .RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
                 return std::make_unique<engine::TemplateFactory>(resolver, scene);
@@ -271,6 +274,7 @@ public:
     GameFlow flow;
     FakeScoreManager referee;
     engine::Random random{20240501};
+    LeagueTestAssets leagueAssets;
     InventoryItemsContainerSO inventory;
     testing::FakeSaveSystem saves;
     bool isBonusBoard = false;  // the answer to BonusBoardStatusRequest

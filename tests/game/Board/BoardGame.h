@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/di/Container.h"
@@ -102,6 +103,7 @@ public:
         builder.RegisterInstance(flow);
         builder.RegisterInstance(saves).As<ISaveSystem>();
         builder.RegisterInstance(random);
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(*rankSystem);
         builder.RegisterInstance(*forceReferenceManager);
         tw.world.ActivateScene(scene, builder.Build());
@@ -133,6 +135,7 @@ public:
     GameFlow flow;
     FakeSaveSystem saves;
     engine::Random random{7};
+    test::LeagueTestAssets leagueAssets;
     engine::test::TestWorld tw;
 
     engine::Scene* scene = nullptr;

@@ -149,6 +149,27 @@ TEST(GameContent, MissingOrInvalidFilesAreOneErrorNamingTheFile) {
         {"unknown ease", "obstacles.json",
          [](nlohmann::json& r) { r["templates"][1]["parts"][0]["tween"]["ease"] = "Wobble"; }, "",
          "templates[1].parts[0].tween.ease Wobble is not an ease"},
+        {"no leagues file", "leagues.json", nullptr, "", "cannot open the file"},
+        {"no leagues", "leagues.json", [](nlohmann::json& r) { r["leagues"] = nlohmann::json::array(); }, "",
+         "leagues must list at least one league"},
+        {"league without players", "leagues.json", [](nlohmann::json& r) { r["leagues"][2]["players"] = 0; }, "",
+         "leagues[2].players must be at least 1, not 0"},
+        {"unknown league type", "leagues.json", [](nlohmann::json& r) { r["leagues"][0]["type"] = "Bronze"; }, "",
+         "unknown league type \"Bronze\""},
+        {"colour without hash", "leagues.json", [](nlohmann::json& r) { r["nirvanaColor"] = "FF7AD9"; }, "",
+         "\"FF7AD9\" is not a colour #RRGGBB or #RRGGBBAA"},
+        {"blank pool name", "leagues.json", [](nlohmann::json& r) { r["botNames"][5] = " "; }, "",
+         "botNames[5] is blank"},
+        {"too few flags", "flags.json",
+         [](nlohmann::json& r) {
+             r["flags"].erase(0);
+             r["flags"].erase(0);
+             r["flags"].erase(0);
+         },
+         "", "flags must hold at least 10 pictures, not 9"},
+        {"flag without bands", "flags.json",
+         [](nlohmann::json& r) { r["flags"][4]["bands"] = nlohmann::json::array(); }, "",
+         "flag \"Lantern\" has no bands"},
     };
     for (const BrokenFile& c : cases) {
         engine::testing::TempDirectory assets;

@@ -4,6 +4,7 @@
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/Player.h"
+#include "game/Score/LevelEndTicketDataContainerSO.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/TapToPlayButton.h"
@@ -62,6 +63,12 @@ protected:
         playerInitializer->OnPlayerInitialized.Add(engine::Delegate<void(Player&)>::Bind(recordPlayer));
     }
 
+    // The level end's panels need the ticket table.
+    void Register(engine::di::ScopeBuilder& builder) override {
+        MatchFlowFixture::Register(builder);
+        builder.RegisterInstance(tickets);
+    }
+
     void StartGame() {
         Activate();
         Step();
@@ -70,6 +77,7 @@ protected:
         for (double t = 0.0; t < seconds - 1e-9; t += 0.25) Step(0.25);
     }
 
+    LevelEndTicketDataContainerSO tickets;
     UiScenePanels panels;
     Player* player = nullptr;
     PlayerInitializer* playerInitializer = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/LeagueSystem/LeagueTestAssets.h"
 #include "tests/game/UI/GameFlowFixture.h"
 
 #include "game/AI/AI.h"
@@ -53,6 +54,7 @@ protected:
         builder.RegisterInstance(referee).As<IScoreManager>();
         builder.RegisterInstance(inventory);
         builder.RegisterInstance(random);
+        leagueAssets.RegisterIn(builder);
         builder.RegisterInstance(rankSystem);
         builder.RegisterFactory<engine::TemplateFactory>([this](engine::di::Resolver& resolver) {
             return std::make_unique<engine::TemplateFactory>(resolver, scene);
@@ -81,6 +83,7 @@ protected:
     NullScoreManager referee;
     InventoryItemsContainerSO inventory;
     engine::Random random{7};
+    LeagueTestAssets leagueAssets;
     RankSystem& rankSystem;
     AIGenerator& generator;
     SearchScreen search;

@@ -105,7 +105,7 @@ TEST_F(SearchScreenTest, OpponentsAppearAtThreeQuartersAndOneAndAHalfSeconds) {
     EXPECT_EQ(search.opponentNames[1]->GetText(), second.CompetitorName);
     EXPECT_EQ(second.GetTransform().Position(), SEARCH_POSITIONS[1]);
     EXPECT_GE(second.flag, 0);
-    EXPECT_LT(second.flag, RankSystem::FLAG_COUNT);
+    EXPECT_LT(second.flag, static_cast<int32_t>(leagueAssets.flags.flags.size()));
 
     // Exactly two, and the labels go with the panel at the search's end.
     StepFrames(6, 0.25);

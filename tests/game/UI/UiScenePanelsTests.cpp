@@ -1,8 +1,10 @@
 #include "GameFlowFixture.h"
 
 #include "game/Data/LevelProgressionData.h"
+#include "game/Event/EventAggregator.h"
 #include "game/Event/InGame/AnalyticsEvents.h"
 #include "game/FSM/States/GameStates/LevelEndState.h"
+#include "game/Score/LevelEndTicketDataContainerSO.h"
 #include "game/UI/ContinueButton.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/IngameGameStateUI.h"
@@ -20,8 +22,15 @@ class UiScenePanelsTest : public GameFlowFixture {
 protected:
     UiScenePanelsTest() : panels(BuildUiScene(scene)) {}
 
+    void Register(engine::di::ScopeBuilder& builder) override {
+        builder.RegisterInstance(events).As<IEventAggregator>();
+        builder.RegisterInstance(tickets);
+    }
+
     bool Shown(const engine::Component& panel) const { return panel.GetGameObject().ActiveInHierarchy(); }
 
+    EventAggregator events;
+    LevelEndTicketDataContainerSO tickets;
     UiScenePanels panels;
 };
 

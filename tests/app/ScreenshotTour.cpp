@@ -1,0 +1,149 @@
+// A look at the game's screens in its window: plays by itself up to the n-th entry into a game
+// state, stops playing there and writes the frame shown a given number of frames later. Not a test; run it under a virtual
+// display:
+//   xvfb-run -a -s "-screen 0 1200x2000x24" build/release/tests/app/ballgame_screenshot_tour
+//     --out level-end.png --state LevelEnd --entry 1 --after 40 [--seed 3] [--league-points 80]
+//     [--board-index 4] [--hold 0]
+// --state Score takes the n-th scoring ball of the player in place of a state entry.
+// --league-points gives the player that many league points once the league record is loaded, so
+// that the next win can reach first place; --board-index starts on that board (4: a win opens a
+// new world, whose bonus board comes next); --hold 0 goes on playing after the state is reached.
+
+#include "tests/support/TestAssets.h"
+
+#include "app/AutoPlayer.h"
+#include "app/GameApplication.h"
+#include "game/Competitor/Competitor.h"
+#include "game/Data/LevelProgressionData.h"
+#include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/MatchEvents.h"
+#include "game/FSM/GameFlow.h"
+#include "game/FSM/GameStateType.h"
+#include "game/LeagueSystem/RankDataManager.h"
+#include "game/LeagueSystem/RankSystem.h"
+#include "game/LeagueSystem/RankingData.h"
+#include "game/Save/SaveSerializer.h"
+#include "game/Scenes/SceneNames.h"
+
+#include "engine/desktop/WindowLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedPointerSource.h"
+#include "engine/platform/DataPaths.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::filesystem::path out = "tour.png";
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "ballgame-screenshot-tour";
+    std::string state = "Gameplay";
+    int entry = 1;
+    int after = 60;
+    uint64_t seed = 3;
+    std::optional<int32_t> leaguePoints;
+    std::optional<int32_t> boardIndex;
+    bool hold = true;  // stop playing once the state is reached
+};
+
+std::optional<game::GameStateType> StateNamed(const std::string& name) {
+    for (auto state : {game::GameStateType::MainMenu, game::GameStateType::SearchPlayer, game::GameStateType::Gameplay,
+                       game::GameStateType::LevelEnd})
+        if (game::ToString(state) == name) return state;
+    return std::nullopt;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    std::map<std::string, std::string> values;
+    for (int i = 1; i + 1 < argc; i += 2) values[argv[i]] = argv[i + 1];
+    if (values.contains("--out")) options.out = values["--out"];
+    if (values.contains("--data-dir")) options.dataDir = values["--data-dir"];
+    if (values.contains("--state")) options.state = values["--state"];
+    if (values.contains("--entry")) options.entry = std::stoi(values["--entry"]);
+    if (values.contains("--after")) options.after = std::stoi(values["--after"]);
+    if (values.contains("--seed")) options.seed = std::stoull(values["--seed"]);
+    if (values.contains("--league-points")) options.leaguePoints = std::stoi(values["--league-points"]);
+    if (values.contains("--board-index")) options.boardIndex = std::stoi(values["--board-index"]);
+    if (values.contains("--hold")) options.hold = values["--hold"] != "0";
+    if (options.state != "Score" && !StateNamed(options.state)) return std::nullopt;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> parsed = Parse(argc, argv);
+    if (!parsed) {
+        std::fputs(
+            "usage: ballgame_screenshot_tour --out FILE --state MainMenu|SearchPlayer|Gameplay|LevelEnd|Score "
+            "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--board-index B] [--hold "
+            "0|1]\n",
+            stderr);
+        return 2;
+    }
+    const Options& options = *parsed;
+    std::filesystem::remove_all(options.dataDir);
+    engine::EnsureDirectory(options.dataDir / "Saves", nullptr);
+    if (options.boardIndex) {
+        game::LevelProgressionData progression;
+        progression.currentRawBoardIndex = *options.boardIndex;
+        std::ofstream(options.dataDir / "Saves" / "LevelProgressionData.json")
+            << game::SaveSerializer::ToJsonText(progression);
+    }
+
+    engine::Engine engine{engine::EngineSettings{}};
+    app::GameApplication game(engine, {options.dataDir, options.seed, game::test::AssetsDirectory()});
+    game.Start();
+    auto& pointer = engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
+    app::AutoPlayer player(engine, pointer, options.seed, 1000,
+                           [](const std::string& line) { std::puts(line.c_str()); });
+
+    const std::optional<game::GameStateType> wanted = StateNamed(options.state);
+    int entries = 0;
+    std::optional<uint64_t> stopFrame;
+    engine::Subscription scores;
+    auto onScore = [&](const game::ScoreArgs& args) {
+        const auto* competitor = dynamic_cast<const game::Competitor*>(args.Source);
+        if (competitor && competitor->IsPlayer() && args.Score > 0 && ++entries == options.entry)
+            stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
+    };
+    bool pointsGiven = !options.leaguePoints;
+    std::optional<game::GameStateType> seen;
+    engine::WindowLoopOptions window;
+    window.screenshotPath = options.out;
+    window.beforeFrame = [&] {
+        // Hands off once the state is reached (unless told to go on): the screen stays as the game leaves it.
+        if (!stopFrame || !options.hold) player.BeforeFrame();
+        engine::Scene* first = engine.GetWorld().FindScene(game::FIRST_SCENE);
+        auto* league = first ? first->FindComponent<game::RankDataManager>() : nullptr;
+        if (!pointsGiven && league && league->RankData()) {
+            league->RankData()->PlayerScore = *options.leaguePoints;
+            first->FindComponent<game::RankSystem>()->UpdateRanking();
+            league->SaveData();
+            pointsGiven = true;
+        }
+        if (!wanted && !scores.IsActive() && first && first->GetScope()) {
+            scores = first->GetScope()->Resolve<game::IEventAggregator>().Subscribe<game::AnySourceScoredEvent>(
+                game::AnySourceScoredEvent::Handler::Bind(onScore));
+        }
+        auto* flow = first && first->GetScope() ? &first->GetScope()->Resolve<game::GameFlow>() : nullptr;
+        if (!flow || !flow->Fsm().IsInState(flow->Fsm().CurrentState())) return;
+        const game::GameStateType current = flow->Fsm().CurrentState();
+        if (wanted && current != seen && current == *wanted && ++entries == options.entry)
+            stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
+        seen = current;
+    };
+    window.stopRequested = [&] {
+        return player.HasFailed() || (stopFrame && engine.GetTime().FrameCount() >= *stopFrame);
+    };
+    return engine::RunWindowLoop(engine, window) ? 0 : 1;
+}
