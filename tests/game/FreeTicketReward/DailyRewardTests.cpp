@@ -1,9 +1,9 @@
 // The daily reward: once per local calendar day, granted through the buses to the real
 // inventory, and its data file.
+#include "tests/engine/platform/TempDirectory.h"
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Core/ManualUtcClock.h"
 #include "tests/game/Inventory/TestCatalogue.h"
-#include "tests/engine/platform/TempDirectory.h"
 #include "tests/game/Monetization/FakeMonetizationService.h"
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
@@ -154,7 +154,8 @@ TEST_F(DailyRewardTest, AnOwnedItemIsRefusedAndTheRestIsStillGranted) {
     EXPECT_EQ(Granted(), 2);
     using namespace Inventory::Queries;
     EXPECT_TRUE(queries.Query<HasItemResponse>(HasItemRequest{.ItemId = "Ball_Blue"}).HasItem);
-    const auto equipped = queries.Query<GetEquippedItemResponse>(GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
+    const auto equipped = queries.Query<GetEquippedItemResponse>(
+        GetEquippedItemRequest{.ItemType = ItemType::BallSkin});
     ASSERT_NE(equipped.Item, nullptr);
     EXPECT_EQ(equipped.Item->ItemId(), "Ball_Blue");
     EXPECT_EQ(StoredDate().Date().Ticks(), Local(2025, 3, 2, 0, 0).Ticks());
@@ -178,7 +179,8 @@ TEST(DailyRewardConfigFile, ReadsTicketsAndCatalogueItemsAndNamesWhatIsWrong) {
          "currencies[0].currency \"2\" is not a known currency (\"1\")"},
         {"amount of 0", R"({"currencies": [{"currency": "1", "amount": 0}]})",
          "currencies[0].amount must be above 0, not 0"},
-        {"unknown item", R"({"items": ["Ball_Red", "Ball_Pink"]})", "items[1] \"Ball_Pink\" is not an item of the catalogue"},
+        {"unknown item", R"({"items": ["Ball_Red", "Ball_Pink"]})",
+         "items[1] \"Ball_Pink\" is not an item of the catalogue"},
         {"not JSON", "{", "*"},
     };
     for (const FileCase& c : cases) {
@@ -208,8 +210,8 @@ TEST(DailyRewardConfigFile, ReadsTicketsAndCatalogueItemsAndNamesWhatIsWrong) {
 
 TEST(DailyRewardConfigFile, TheGamesFileLoads) {
     testing::TestCatalogue catalogue;
-    EXPECT_NO_THROW(DailyRewardConfigFile::Load(AssetsDirectory() / DailyRewardConfigFile::FILE_NAME,
-                                                catalogue.ticket, catalogue.items));
+    EXPECT_NO_THROW(DailyRewardConfigFile::Load(AssetsDirectory() / DailyRewardConfigFile::FILE_NAME, catalogue.ticket,
+                                                catalogue.items));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class FreeTicketRewardTest : public GameFlowFixture {
 protected:
     FreeTicketRewardTest() {
         engine::Canvas& canvas = engine::ui::MakeCanvas(scene, "Canvas");
-        button = &MakeFreeTicketButton(canvas, engine::ui::Layout::At(engine::ui::BOTTOM_RIGHT, {-20, 320},
-                                                                      FREE_TICKET_BUTTON_SIZE));
+        button = &MakeFreeTicketButton(
+            canvas, engine::ui::Layout::At(engine::ui::BOTTOM_RIGHT, {-20, 320}, FREE_TICKET_BUTTON_SIZE));
         manager = &scene.CreateObject("FreeTicketReward").AddComponent<FreeTicketRewardManager>(ticket);
     }
 
@@ -249,8 +249,8 @@ TEST_F(FreeTicketRewardTest, BeforeTheRecordHasLoadedNothingIsAvailableAndNoChec
 }
 
 TEST(FreeTicketCountdown, WholeMinutesAndSecondsOfTwoDigits) {
-    const std::vector<std::pair<float, std::string>> cases{
-        {65.0f, "01:05"}, {61.0f, "01:01"}, {59.0f, "00:59"}, {120.0f, "02:00"}, {0.5f, "00:00"}, {1.9f, "00:01"}};
+    const std::vector<std::pair<float, std::string>> cases{{65.0f, "01:05"},  {61.0f, "01:01"}, {59.0f, "00:59"},
+                                                           {120.0f, "02:00"}, {0.5f, "00:00"},  {1.9f, "00:01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(FreeTicketRewardUIManager::FormatCooldown(seconds), text);
 }
 

@@ -25,8 +25,9 @@ protected:
         group = &engine::ui::MakePanel(canvas, "MainMenuGroup", engine::ui::Layout::Fill()).GetGameObject();
         group->SetActive(false);
         hint = &MakeThrowHint(canvas);
-        manager = &scene.CreateObject("Tutorial").AddComponent<TutorialManager>(
-            engine::Handle<engine::GameObject>(hint), engine::Handle<engine::GameObject>(group));
+        manager = &scene.CreateObject("Tutorial")
+                       .AddComponent<TutorialManager>(engine::Handle<engine::GameObject>(hint),
+                                                      engine::Handle<engine::GameObject>(group));
     }
 
     void Register(engine::di::ScopeBuilder& builder) override { builder.RegisterInstance(saves).As<ISaveSystem>(); }
