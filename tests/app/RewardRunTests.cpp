@@ -58,8 +58,9 @@ TEST(RewardRun, TheDailyGrantComesOncePerCalendarDay) {
 // Each claim prints its line with the balance after it, and pays the wallet 200.
 TEST(RewardRun, TheAutoplayerClaimsTheFreeTicketsWhenTheyAreReady) {
     engine::testing::TempDirectory data;
-    const std::string output = RunProgram(fmt::format("'{}' --headless --autoplay --levels 12 --seed 3 --data-dir '{}' 2>/dev/null",
-                                                      BALLGAME_BINARY, data.Path().string()));
+    const std::string output = RunProgram(
+        fmt::format("'{}' --headless --autoplay --levels 12 --seed 3 --data-dir '{}' 2>/dev/null", BALLGAME_BINARY,
+                    data.Path().string()));
     static const std::regex CLAIM(R"(^free tickets: 200 \| wallet (\d+)$)");
     std::istringstream lines(output);
     int claims = 0;

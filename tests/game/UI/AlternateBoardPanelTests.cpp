@@ -49,7 +49,9 @@ protected:
         Tap(Named(name));
         Step();
     }
-    std::string OnOff() { return Named(ALTERNATE_BOARD_TOGGLE_BUTTON).FindChild("OnOff")->GetComponent<engine::Text>()->GetText(); }
+    std::string OnOff() {
+        return Named(ALTERNATE_BOARD_TOGGLE_BUTTON).FindChild("OnOff")->GetComponent<engine::Text>()->GetText();
+    }
     std::shared_ptr<AlternateBoardToggleState> Saved() { return saves.ReadFile<AlternateBoardToggleState>(); }
 
     engine::LogCapture log;
