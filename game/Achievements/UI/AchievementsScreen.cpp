@@ -29,6 +29,9 @@ constexpr size_t SHELF_COLUMNS = 3;
 constexpr glm::vec2 TROPHY_CELL{330.0f, 200.0f};
 constexpr float TROPHY_PITCH_Y = 205.0f;
 constexpr float SIDE_INSET = 40.0f;
+// The main menu's bottom strip, y 1730-1900.
+constexpr float STRIP_MARGIN = 20.0f;
+constexpr glm::vec2 OPEN_BUTTON_SIZE{480.0f, 170.0f};
 
 engine::Image& MakeCard(engine::ui::Parent parent, std::string name, const Layout& layout) {
     engine::Image& card = engine::ui::MakeImage(parent, std::move(name), layout, theme::PANEL, "panel");
@@ -98,7 +101,7 @@ AchievementsScreen BuildAchievements(engine::Scene& scene, engine::ui::Parent ma
 
     engine::ui::ButtonWidget open = MakeSecondaryButton(
         mainMenu, "AchievementsButton",
-        Layout::At(engine::ui::BOTTOM_LEFT, {SIDE_INSET, 40}, {480, theme::MIN_TOUCH_TARGET + 20}), "ACHIEVEMENTS");
+        Layout::At(engine::ui::BOTTOM_LEFT, {STRIP_MARGIN, STRIP_MARGIN}, OPEN_BUTTON_SIZE), "ACHIEVEMENTS");
     const auto panel = engine::Handle<engine::GameObject>(&screen.GetGameObject());
     open.object.AddComponent<PanelSwitchButton>(panel, true);
     open.object.AddComponent<ButtonEventor>("achievements");
