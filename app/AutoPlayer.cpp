@@ -32,6 +32,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
 #include "engine/input/ScriptedPointerSource.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -261,7 +262,7 @@ void AutoPlayer::OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& a
     auto& queries = _firstScene->GetScope()->Resolve<game::IQueryService>();
     const auto wallet = queries.Query<game::GetCurrencyAmountResponse>(
         game::GetCurrencyAmountRequest{.CurrencyId = "1"});
-    _print(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
+    engine::Log::Info(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
 }
 
 void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {
