@@ -191,7 +191,6 @@ protected:
         scope.RegisterInstance(events).As<IEventAggregator>();
         scope.RegisterInstance(queries).As<IQueryService>();
         scope.RegisterInstance(saves).As<ISaveSystem>();
-        migration.Construct(saves, migrationSettings);
         scope.RegisterInstance(migration);
         scope.RegisterInstance(walletManager);
         scope.RegisterInstance(scheduler);
@@ -232,7 +231,6 @@ protected:
     CurrencyDataSO tickets{"1", "Ticket", 100};
     Wallet* wallet = nullptr;
     GameFlow flow;
-    engine::Settings migrationSettings;
     MigrationHandler migration;
     InventoryItemsContainerSO catalogue;
     InventoryService inventory;
