@@ -78,12 +78,11 @@ engine::Task<bool> LegacyMigrationSteps::MigrateRankingData() {
 engine::Task<bool> LegacyMigrationSteps::MigratingThemeDatas(MigrationHandler& handler) {
     engine::Log::Info("MigrationHandler: Migrating theme datas");
     try {
-        const std::vector<ThemeItem> characterDefaults =
-            ThemeController::DefaultItems(ThemeType::Man, Keys::CHARACTER_SKIN_PAGES);
-        const std::vector<ThemeItem> ballDefaults =
-            ThemeController::DefaultItems(ThemeType::Ball, Keys::BALL_SKIN_PAGES);
-        const std::optional<std::vector<ThemeItem>> characters = AddIfNoExist(Keys::CHARACTER_SKINS,
-                                                                              characterDefaults);
+        const std::vector<ThemeItem> characterDefaults = ThemeController::DefaultItems(ThemeType::Man,
+                                                                                       Keys::CHARACTER_SKIN_PAGES);
+        const std::vector<ThemeItem> ballDefaults = ThemeController::DefaultItems(ThemeType::Ball,
+                                                                                  Keys::BALL_SKIN_PAGES);
+        const std::optional<std::vector<ThemeItem>> characters = AddIfNoExist(Keys::CHARACTER_SKINS, characterDefaults);
         const std::optional<std::vector<ThemeItem>> balls = AddIfNoExist(Keys::BALL_SKINS, ballDefaults);
         if (!characters || !balls) {
             // Nothing is saved: the inventory starts as for a new player. Running again would
@@ -120,7 +119,8 @@ void LegacyMigrationSteps::MigrateSkins(const std::vector<ThemeItem>& entries, I
             }
             if (entry->state) {
                 inventory.OwnedItems.emplace_back(itemId, entry->isSelected);
-                if (entry->isSelected) (character ? inventory.EquippedCharacterSkinId : inventory.EquippedBallSkinId) = itemId;
+                if (entry->isSelected)
+                    (character ? inventory.EquippedCharacterSkinId : inventory.EquippedBallSkinId) = itemId;
                 ++count;
             }
         }
@@ -146,9 +146,10 @@ std::optional<std::vector<ThemeItem>> LegacyMigrationSteps::AddIfNoExist(std::st
     try {
         return ThemeController::FromJson(stored).items;
     } catch (const ThemeListParseError& error) {
-        engine::Log::Error(fmt::format(
-            "MigrationHandler: {} data could not be parsed from the key-value preferences ({}); using the default value",
-            key, error.what()));
+        engine::Log::Error(
+            fmt::format("MigrationHandler: {} data could not be parsed from the key-value preferences ({}); using the "
+                        "default value",
+                        key, error.what()));
         return defaults;
     }
 }
@@ -174,7 +175,7 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         const bool progressionSaved = co_await std::move(progression);
         engine::Task<bool> alternateLevel = SaveChecked(_alternateLevelSaveData);
         const bool alternateLevelSaved = co_await std::move(alternateLevel);
-        co_return walletSaved && progressionSaved && alternateLevelSaved;
+        co_return walletSaved&& progressionSaved&& alternateLevelSaved;
     } catch (const std::exception& error) {
         engine::Log::Error(
             fmt::format("MigrationHandler: Failed to migrate player progression data: {}", error.what()));
@@ -185,8 +186,8 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
 int32_t LegacyMigrationSteps::ReadCount(const char* key, int32_t defaultValue) const {
     const int32_t value = _settings->GetInt(key, defaultValue);
     if (value >= 0) return value;
-    engine::Log::Warning(fmt::format("MigrationHandler: {} holds {}, which the records do not take; migrated as 0", key,
-                                     value));
+    engine::Log::Warning(
+        fmt::format("MigrationHandler: {} holds {}, which the records do not take; migrated as 0", key, value));
     return 0;
 }
 

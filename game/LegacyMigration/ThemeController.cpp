@@ -16,10 +16,14 @@ using Json = nlohmann::ordered_json;
 constexpr int32_t NO_VIDEOS = -1;
 
 Json ToJsonItem(const ThemeItem& item) {
-    return Json{{"index", item.index},         {"type", static_cast<int32_t>(item.type)},
-                {"page_index", item.page_index}, {"state", item.state},
-                {"videoCount", item.videoCount}, {"comp", item.comp},
-                {"name", item.name},             {"isSelected", item.isSelected}};
+    return Json{{"index", item.index},
+                {"type", static_cast<int32_t>(item.type)},
+                {"page_index", item.page_index},
+                {"state", item.state},
+                {"videoCount", item.videoCount},
+                {"comp", item.comp},
+                {"name", item.name},
+                {"isSelected", item.isSelected}};
 }
 
 void ReadMember(const Json& entry, const char* member, int32_t& value) {
