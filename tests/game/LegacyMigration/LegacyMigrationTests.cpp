@@ -81,10 +81,9 @@ TEST_F(LegacyMigration, AFullLegacySetBecomesTheGoldenRecords) {
     EXPECT_EQ(Handler().ballSkinCount, 3) << "two for the owned ball with videos, none for the unowned one";
 
     EXPECT_EQ(log.Messages(LogLevel::Info),
-              (std::vector<std::string>{"MigrationHandler: Migrating ranking data ++++",
-                                        "MigrationHandler: Migrating theme datas",
-                                        "MigrationHandler: Migrating player progression data",
-                                        "Migration is handled."}));
+              (std::vector<std::string>{
+                  "MigrationHandler: Migrating ranking data ++++", "MigrationHandler: Migrating theme datas",
+                  "MigrationHandler: Migrating player progression data", "Migration is handled."}));
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
 
@@ -116,7 +115,8 @@ TEST_F(LegacyMigration, RunsOnceWhateverTheLegacyKeysHoldLater) {
 }
 
 TEST_F(LegacyMigration, ALegacyStoreWithOnlyTheCharacterListTakesEveryDefault) {
-    WriteLegacyStore([](engine::Settings& store) { store.SetString("ManThemes", ListText({Entry(0, 5, true, true)})); });
+    WriteLegacyStore(
+        [](engine::Settings& store) { store.SetString("ManThemes", ListText({Entry(0, 5, true, true)})); });
     Start();
 
     const auto ranking = Saved<RankingData>();
@@ -135,7 +135,8 @@ TEST_F(LegacyMigration, ALegacyStoreWithOnlyTheCharacterListTakesEveryDefault) {
     EXPECT_FALSE(Saved<AlternateLevelSaveData>()->IsEnabled);
 
     // The missing ball list is stored as the default one, whose first ball is owned and equipped.
-    EXPECT_EQ(Describe(*Saved<InventoryData>()), "owned: Char_05* Ball_00* | progress: | ball: Ball_00 | character: Char_05");
+    EXPECT_EQ(Describe(*Saved<InventoryData>()),
+              "owned: Char_05* Ball_00* | progress: | ball: Ball_00 | character: Char_05");
     const std::string balls = StoredSettings().GetString("BallThemes");
     const std::string firstTwo =
         R"({"items":[{"index":0,"type":1,"page_index":0,"state":true,"videoCount":-1,"comp":0,"name":"",)"
@@ -205,8 +206,8 @@ TEST_F(LegacyMigration, AFailedSaveLeavesTheMarkerUnwrittenAndTheNextStartMigrat
     std::filesystem::create_directories(SavePath("WalletSaveData"));
     Start();
 
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "MigrationHandler: Saving WalletSaveData failed; the legacy data stays for the next start"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "MigrationHandler: Saving WalletSaveData failed; the legacy data stays for the next start"));
     EXPECT_NE(Saved<LevelProgressionData>(), nullptr) << "the saves after the failed one are still made";
     EXPECT_NE(Saved<AlternateLevelSaveData>(), nullptr);
     EXPECT_FALSE(StoredSettings().HasKey("IsMigratedToV2"));
@@ -330,7 +331,8 @@ TEST_P(LegacySkinLists, FallBackOrStopAsTheOlderVersionRead) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LegacySkinLists,
     ::testing::Values(
-        ListCase{"NotJson", "ManThemes", "{\"items\":[", "owned: Char_00* Ball_04* | progress: | ball: Ball_04 | character: Char_00",
+        ListCase{"NotJson", "ManThemes", "{\"items\":[",
+                 "owned: Char_00* Ball_04* | progress: | ball: Ball_04 | character: Char_00",
                  "MigrationHandler: ManThemes data could not be parsed from the key-value preferences (", false},
         ListCase{"AnArrayOfNumbers", "BallThemes", "[1,2]",
                  "owned: Char_02* Ball_00* | progress: | ball: Ball_00 | character: Char_02",
@@ -344,22 +346,24 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ACountPastInt32", "BallThemes", R"({"items":[{"videoCount":3000000000}]})",
                  "owned: Char_02* Ball_00* | progress: | ball: Ball_00 | character: Char_02",
                  "MigrationHandler: BallThemes data could not be parsed", false},
-        ListCase{"TooDeep", "BallThemes", "{\"items\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+        ListCase{"TooDeep", "BallThemes",
+                 "{\"items\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]"
+                 "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
                  "owned: Char_02* Ball_00* | progress: | ball: Ball_00 | character: Char_02",
                  "MigrationHandler: BallThemes data could not be parsed", false},
         ListCase{"ItemsAbsentStopTheStep", "BallThemes", R"({"list":[]})", "",
                  "MigrationHandler: Theme data could not be parsed from the key-value preferences", false},
         ListCase{"ItemsNullStopTheStep", "ManThemes", R"({"items":null})", "",
                  "MigrationHandler: Theme data could not be parsed from the key-value preferences", false},
-        ListCase{"NoItems", "ManThemes", R"({"items":[]})", "owned: Ball_04* | progress: | ball: Ball_04 | character: -",
-                 "", false},
+        ListCase{"NoItems", "ManThemes", R"({"items":[]})",
+                 "owned: Ball_04* | progress: | ball: Ball_04 | character: -", "", false},
         ListCase{"UnknownMembersAndMissingOnesAreLeftAlone", "ManThemes",
                  R"({"items":[{"page_index":0,"state":true,"isSelected":true,"colour":"red"}]})",
                  "owned: Char_00* Ball_04* | progress: | ball: Ball_04 | character: Char_00", "", false},
-        ListCase{"EmptyText", "ManThemes", "", "owned: Char_00* Ball_04* | progress: | ball: Ball_04 | character: Char_00",
-                 "", true},
-        ListCase{"EmptyList", "BallThemes", "[]", "owned: Char_02* Ball_00* | progress: | ball: Ball_00 | character: Char_02",
-                 "", true}),
+        ListCase{"EmptyText", "ManThemes", "",
+                 "owned: Char_00* Ball_04* | progress: | ball: Ball_04 | character: Char_00", "", true},
+        ListCase{"EmptyList", "BallThemes", "[]",
+                 "owned: Char_02* Ball_00* | progress: | ball: Ball_00 | character: Char_02", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/Wallet/WalletManager.h"
 #include "game/Wallet/WalletSaveData.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 #include "tests/game/Services/ServiceFakes.h"
 
 #include "engine/platform/Settings.h"
@@ -191,6 +192,7 @@ protected:
         scope.RegisterInstance(events).As<IEventAggregator>();
         scope.RegisterInstance(queries).As<IQueryService>();
         scope.RegisterInstance(saves).As<ISaveSystem>();
+        migration.Construct(migrationSettings, noMigrationSteps);
         scope.RegisterInstance(migration);
         scope.RegisterInstance(walletManager);
         scope.RegisterInstance(scheduler);
@@ -231,6 +233,8 @@ protected:
     CurrencyDataSO tickets{"1", "Ticket", 100};
     Wallet* wallet = nullptr;
     GameFlow flow;
+    engine::Settings migrationSettings;
+    testing::NoMigrationSteps noMigrationSteps;
     MigrationHandler migration;
     InventoryItemsContainerSO catalogue;
     InventoryService inventory;
