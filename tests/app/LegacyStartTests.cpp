@@ -35,8 +35,8 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 nlohmann::json Entry(int page, int index, bool owned, bool selected = false, int videos = -1) {
-    return {{"index", index},   {"type", 0},     {"page_index", page}, {"state", owned},
-            {"videoCount", videos}, {"comp", 0}, {"name", ""},          {"isSelected", selected}};
+    return {{"index", index},       {"type", 0}, {"page_index", page}, {"state", owned},
+            {"videoCount", videos}, {"comp", 0}, {"name", ""},         {"isSelected", selected}};
 }
 
 class LegacyStart : public ::testing::Test {
@@ -44,11 +44,13 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         const nlohmann::json characters = {{"items", {Entry(0, 0, true), Entry(0, 3, true, true)}}};
-        const nlohmann::json balls = {{"items", {Entry(0, 0, true), Entry(0, 4, true, true), Entry(0, 7, true, false, 2)}}};
-        const nlohmann::json store = {{"RankWhichLeague", 3},     {"RankAim", 250},         {"RankPlayerScore", 40},
-                                      {"RankPlayerOrder", 20},    {"PlayerName", "Ada"},    {"ManThemes", characters.dump()},
-                                      {"BallThemes", balls.dump()}, {"TotalTickets", 4321}, {"CurrentLevel", 12},
-                                      {"IsNicePlatformActive", 1}, {"IsNicePlatformInUse", 1}};
+        const nlohmann::json balls = {
+            {"items", {Entry(0, 0, true), Entry(0, 4, true, true), Entry(0, 7, true, false, 2)}}};
+        const nlohmann::json store = {
+            {"RankWhichLeague", 3},       {"RankAim", 250},          {"RankPlayerScore", 40},
+            {"RankPlayerOrder", 20},      {"PlayerName", "Ada"},     {"ManThemes", characters.dump()},
+            {"BallThemes", balls.dump()}, {"TotalTickets", 4321},    {"CurrentLevel", 12},
+            {"IsNicePlatformActive", 1},  {"IsNicePlatformInUse", 1}};
         std::ofstream(_dataDirectory / "settings.json") << store.dump();
     }
 
