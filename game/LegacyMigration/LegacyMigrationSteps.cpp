@@ -1,5 +1,6 @@
 #include "game/LegacyMigration/LegacyMigrationSteps.h"
 
+#include "game/Data/AlternateBoardToggleState.h"
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Inventory/InventoryData.h"
@@ -9,6 +10,7 @@
 #include "game/LegacyMigration/LegacyPreferenceKeys.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Save/ISaveSystem.h"
+#include "game/Tutorial/TutorialData.h"
 #include "game/Wallet/WalletSaveData.h"
 
 #include "engine/platform/Log.h"
@@ -56,6 +58,8 @@ void LegacyMigrationSteps::CreateRecords() {
     _levelProgressionData = std::make_shared<LevelProgressionData>();
     _walletSaveData = std::make_shared<WalletSaveData>();
     _alternateLevelSaveData = std::make_shared<AlternateLevelSaveData>();
+    _alternateBoardToggleState = std::make_shared<AlternateBoardToggleState>();
+    _tutorialData = std::make_shared<TutorialData>();
 }
 
 engine::Task<bool> LegacyMigrationSteps::MigrateRankingData() {
@@ -163,9 +167,12 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         const bool boardBought = _settings->GetInt(Keys::ALTERNATE_BOARD_BOUGHT, Keys::COUNT_DEFAULT) == 1;
 
         _alternateLevelSaveData->Purchased = boardBought;
+        _alternateBoardToggleState->IsBought = boardBought;
         _alternateLevelSaveData->IsEnabled = boardActive;
+        _alternateBoardToggleState->IsEnabled = boardActive;
         _levelProgressionData->currentRawBoardIndex = level;
         _walletSaveData->Currencies = {{TICKET_CURRENCY_ID, tickets}};
+        _tutorialData->completed = level > 0;
         (void)handler;
 
         // One after another; a failed save does not hold back the others.
@@ -175,7 +182,12 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         const bool progressionSaved = co_await std::move(progression);
         engine::Task<bool> alternateLevel = SaveChecked(_alternateLevelSaveData);
         const bool alternateLevelSaved = co_await std::move(alternateLevel);
-        co_return walletSaved&& progressionSaved&& alternateLevelSaved;
+        engine::Task<bool> toggle = SaveChecked(_alternateBoardToggleState);
+        const bool toggleSaved = co_await std::move(toggle);
+        engine::Task<bool> tutorial = SaveChecked(_tutorialData);
+        const bool tutorialSaved = co_await std::move(tutorial);
+        const bool saved = walletSaved && progressionSaved && alternateLevelSaved && toggleSaved && tutorialSaved;
+        co_return saved;
     } catch (const std::exception& error) {
         engine::Log::Error(
             fmt::format("MigrationHandler: Failed to migrate player progression data: {}", error.what()));

@@ -21,6 +21,7 @@ class Settings;
 namespace game {
 
 class AlternateLevelSaveData;
+struct AlternateBoardToggleState;
 class InventoryData;
 class InventoryItemSO;
 class InventoryItemsContainerSO;
@@ -28,6 +29,7 @@ class ISaveSystem;
 class LevelProgressionData;
 class RankingData;
 struct RankingTables;
+struct TutorialData;
 struct WalletSaveData;
 
 // The record-writing steps of the legacy migration (see MigrationHandler, which runs them once,
@@ -84,6 +86,8 @@ private:
     std::shared_ptr<LevelProgressionData> _levelProgressionData;
     std::shared_ptr<WalletSaveData> _walletSaveData;
     std::shared_ptr<AlternateLevelSaveData> _alternateLevelSaveData;
+    std::shared_ptr<AlternateBoardToggleState> _alternateBoardToggleState;
+    std::shared_ptr<TutorialData> _tutorialData;
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@
 #include "game/Migration/MigrationHandler.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/AlternateMapUIManager.h"
 #include "game/Wallet/Wallet.h"
 
 #include "engine/di/Container.h"
@@ -98,7 +100,8 @@ TEST_F(LegacyStart, TheGatedServicesWaitThenRunOnTheMigratedRecords) {
     EXPECT_EQ(ranking.RankItems.back().name, "Ada");
     EXPECT_EQ(ranking.PlayerScore, 0);
 
-    EXPECT_EQ(Scene(game::FIRST_SCENE)->FindComponent<game::Wallet>()->GetCurrencyAmount("1"), 4321);
+    // The first start's daily reward (50 tickets) lands on the migrated balance.
+    EXPECT_EQ(Scene(game::FIRST_SCENE)->FindComponent<game::Wallet>()->GetCurrencyAmount("1"), 4321 + 50);
 
     const game::InventoryData& inventory = *root.Resolve<game::InventoryService>().Data();
     EXPECT_EQ(inventory.EquippedCharacterSkinId, "CharacterSkin_Robot");
@@ -108,6 +111,10 @@ TEST_F(LegacyStart, TheGatedServicesWaitThenRunOnTheMigratedRecords) {
     auto& boards = *Scene(game::SceneLoader::GAME_SCENE)->FindComponent<game::BoardManager>();
     EXPECT_EQ(boards.CurrentBoardIndex(), 12);
     EXPECT_TRUE(boards.IsAlternateBoardOn());
+    engine::Scene& ui = *Scene(game::SceneLoader::UI_SCENE);
+    EXPECT_TRUE(ui.FindComponent<game::AlternateMapUIManager>()->IsEnabled());
+    EXPECT_TRUE(ui.FindComponent<game::AlternateMapUIManager>()->IsBought());
+    EXPECT_TRUE(ui.FindComponent<game::TutorialManager>()->IsCompleted()) << "level 12";
 
     EXPECT_EQ(engine::Settings(_dataDirectory / "settings.json").GetInt("IsMigratedToV2"), 1);
 }

@@ -1,9 +1,11 @@
 #include "tests/game/LegacyMigration/LegacyMigrationFixture.h"
 
+#include "game/Data/AlternateBoardToggleState.h"
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Inventory/InventoryData.h"
 #include "game/LeagueSystem/RankingData.h"
+#include "game/Tutorial/TutorialData.h"
 #include "game/Wallet/WalletSaveData.h"
 
 #include <cstdlib>
@@ -69,8 +71,8 @@ TEST_F(LegacyMigration, AFullLegacySetBecomesTheGoldenRecords) {
     WriteLegacyStore(WriteFullLegacySet);
     Start();
 
-    for (const char* id :
-         {"RankingData", "InventoryData", "WalletSaveData", "LevelProgressionData", "AlternateLevelSaveData"}) {
+    for (const char* id : {"RankingData", "InventoryData", "WalletSaveData", "LevelProgressionData",
+                           "AlternateLevelSaveData", "AlternateBoardToggleState", "TutorialData"}) {
         SCOPED_TRACE(id);
         const std::string written = WithoutDates(ReadText(SavePath(id)));
         const std::string goldenPath = std::string(BALLGAME_MIGRATION_GOLDEN_DIR) + "/" + id + ".json";
@@ -133,6 +135,9 @@ TEST_F(LegacyMigration, ALegacyStoreWithOnlyTheCharacterListTakesEveryDefault) {
     EXPECT_EQ(Saved<LevelProgressionData>()->currentRawBoardIndex, 0);
     EXPECT_FALSE(Saved<AlternateLevelSaveData>()->Purchased);
     EXPECT_FALSE(Saved<AlternateLevelSaveData>()->IsEnabled);
+    EXPECT_FALSE(Saved<AlternateBoardToggleState>()->IsBought);
+    EXPECT_FALSE(Saved<AlternateBoardToggleState>()->IsEnabled);
+    EXPECT_FALSE(Saved<TutorialData>()->completed) << "level 0";
 
     // The missing ball list is stored as the default one, whose first ball is owned and equipped.
     EXPECT_EQ(Describe(*Saved<InventoryData>()),
@@ -169,6 +174,9 @@ TEST_P(LegacyBoardFlags, OnlyTheValueOneCounts) {
     const auto board = Saved<AlternateLevelSaveData>();
     EXPECT_EQ(board->IsEnabled, GetParam().enabled);
     EXPECT_EQ(board->Purchased, GetParam().purchased);
+    const auto panel = Saved<AlternateBoardToggleState>();
+    EXPECT_EQ(panel->IsEnabled, GetParam().enabled);
+    EXPECT_EQ(panel->IsBought, GetParam().purchased);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LegacyBoardFlags,
@@ -192,6 +200,7 @@ TEST_F(LegacyMigration, NegativeCountsBecomeZeroWithAWarningAndANegativeLevelSta
     EXPECT_EQ(Saved<RankingData>()->PlayerScore, 0);
     EXPECT_EQ(Saved<WalletSaveData>()->Currencies.at("1"), 0);
     EXPECT_EQ(Saved<LevelProgressionData>()->currentRawBoardIndex, -3) << "the boards clamp it when they build";
+    EXPECT_FALSE(Saved<TutorialData>()->completed);
     EXPECT_EQ(log.Messages(LogLevel::Warning),
               (std::vector<std::string>{
                   "MigrationHandler: RankWhichLeague holds -2, which the records do not take; migrated as 0",
