@@ -1,8 +1,11 @@
 #include "game/LegacyMigration/LegacyMigrationSteps.h"
 
+#include "game/Data/AchievementSaveData.h"
 #include "game/Data/AlternateBoardToggleState.h"
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
+#include "game/Data/PlayerNameData.h"
+#include "game/Event/InGame/RewardEvents.h"
 #include "game/Inventory/InventoryData.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankingData.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -60,6 +64,7 @@ void LegacyMigrationSteps::CreateRecords() {
     _alternateLevelSaveData = std::make_shared<AlternateLevelSaveData>();
     _alternateBoardToggleState = std::make_shared<AlternateBoardToggleState>();
     _tutorialData = std::make_shared<TutorialData>();
+    _achievementSaveData = std::make_shared<AchievementSaveData>();
 }
 
 engine::Task<bool> LegacyMigrationSteps::MigrateRankingData() {
@@ -72,7 +77,14 @@ engine::Task<bool> LegacyMigrationSteps::MigrateRankingData() {
         ranking.PlayerOrder = ReadCount(Keys::RANK_PLAYER_ORDER, Keys::RANK_PLAYER_ORDER_DEFAULT);
         ranking.PlayerName = _settings->GetString(Keys::PLAYER_NAME, Keys::PLAYER_NAME_DEFAULT);
         engine::Task<bool> save = SaveChecked(_rankingData);
-        co_return co_await std::move(save);
+        const bool rankingSaved = co_await std::move(save);
+        if (!_settings->HasKey(Keys::PLAYER_NAME)) co_return rankingSaved;
+        auto name = std::make_shared<PlayerNameData>();
+        name->PlayerName = ranking.PlayerName;
+        engine::Task<bool> nameSave = SaveChecked(std::move(name));
+        const bool nameSaved = co_await std::move(nameSave);
+        const bool saved = rankingSaved && nameSaved;
+        co_return saved;
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("MigrationHandler: Failed to migrate ranking data: {}", error.what()));
     }
@@ -173,9 +185,21 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         _levelProgressionData->currentRawBoardIndex = level;
         _walletSaveData->Currencies = {{TICKET_CURRENCY_ID, tickets}};
         _tutorialData->completed = level > 0;
-        (void)handler;
+        // By position: games won, leagues won, strikes, perfect scores, character and ball skins.
+        const int32_t progress[] = {
+            level >= 0 ? level : ReadCount(Keys::CURRENT_LEVEL, Keys::COUNT_DEFAULT, "Games Won"),
+            _rankingData->CurrentLeague,
+            ReadCount(Keys::STRIKE_COUNT, Keys::COUNT_DEFAULT),
+            ReadCount(Keys::PERFECT_SCORE_COUNT, Keys::COUNT_DEFAULT),
+            handler.characterSkinCount,
+            handler.ballSkinCount};
+        _achievementSaveData->AchievementData = AchievementDataArgs::GetDefault();
+        for (size_t i = 0; i < std::size(progress); ++i)
+            (*_achievementSaveData->AchievementData)[i]->AchievementProgress = progress[i];
 
         // One after another; a failed save does not hold back the others.
+        engine::Task<bool> achievements = SaveChecked(_achievementSaveData);
+        const bool achievementsSaved = co_await std::move(achievements);
         engine::Task<bool> wallet = SaveChecked(_walletSaveData);
         const bool walletSaved = co_await std::move(wallet);
         engine::Task<bool> progression = SaveChecked(_levelProgressionData);
@@ -186,7 +210,8 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         const bool toggleSaved = co_await std::move(toggle);
         engine::Task<bool> tutorial = SaveChecked(_tutorialData);
         const bool tutorialSaved = co_await std::move(tutorial);
-        const bool saved = walletSaved && progressionSaved && alternateLevelSaved && toggleSaved && tutorialSaved;
+        const bool saved = achievementsSaved && walletSaved && progressionSaved && alternateLevelSaved && toggleSaved &&
+                           tutorialSaved;
         co_return saved;
     } catch (const std::exception& error) {
         engine::Log::Error(
@@ -195,11 +220,11 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
     co_return false;
 }
 
-int32_t LegacyMigrationSteps::ReadCount(const char* key, int32_t defaultValue) const {
+int32_t LegacyMigrationSteps::ReadCount(const char* key, int32_t defaultValue, const char* what) const {
     const int32_t value = _settings->GetInt(key, defaultValue);
     if (value >= 0) return value;
-    engine::Log::Warning(
-        fmt::format("MigrationHandler: {} holds {}, which the records do not take; migrated as 0", key, value));
+    engine::Log::Warning(fmt::format("MigrationHandler: {} holds {}, below 0; {}migrated as 0", key, value,
+                                     what ? fmt::format("{} ", what) : ""));
     return 0;
 }
 

@@ -20,6 +20,7 @@ class Settings;
 
 namespace game {
 
+class AchievementSaveData;
 class AlternateLevelSaveData;
 struct AlternateBoardToggleState;
 class InventoryData;
@@ -27,6 +28,7 @@ class InventoryItemSO;
 class InventoryItemsContainerSO;
 class ISaveSystem;
 class LevelProgressionData;
+class PlayerNameData;
 class RankingData;
 struct RankingTables;
 struct TutorialData;
@@ -39,7 +41,10 @@ struct WalletSaveData;
 //
 // Legacy counts that a record cannot hold are clamped with a warning: a negative league, target
 // score, league points, place, ticket balance or achievement count becomes 0. A negative level
-// is kept in the progression record, whose readers clamp it.
+// is kept in the progression record, whose readers clamp it, and counts 0 games won.
+//
+// Besides the records of the older version's keys it writes the player's name record when the
+// store holds "PlayerName", so that the name entry announces the migrated name, not the default.
 //
 // The legacy keys stay in the store; only a skin list that is missing, empty or "[]" receives
 // the default list (AddIfNoExist). Main thread only.
@@ -69,7 +74,8 @@ private:
     // one type (catalogue order); adds to `count` as the skin step counts.
     void MigrateSkins(const std::vector<ThemeItem>& entries, ItemType type, int32_t pages, int32_t& count);
     std::vector<const InventoryItemSO*> CatalogueSkins(ItemType type) const;
-    int32_t ReadCount(const char* key, int32_t defaultValue) const;
+    // The key's int; a negative one is 0, with a warning (naming `what` becomes 0, when given).
+    int32_t ReadCount(const char* key, int32_t defaultValue, const char* what = nullptr) const;
 
     // Saves under the default id; a save that reports false logs which record failed.
     template <SaveRecord T>
@@ -88,6 +94,7 @@ private:
     std::shared_ptr<AlternateLevelSaveData> _alternateLevelSaveData;
     std::shared_ptr<AlternateBoardToggleState> _alternateBoardToggleState;
     std::shared_ptr<TutorialData> _tutorialData;
+    std::shared_ptr<AchievementSaveData> _achievementSaveData;
 };
 
 }  // namespace game

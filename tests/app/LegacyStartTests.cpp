@@ -5,8 +5,11 @@
 #include "tests/support/TestAssets.h"
 
 #include "app/GameApplication.h"
+#include "game/Achievements/AchievementsManager.h"
 #include "game/Board/BoardManager.h"
+#include "game/Data/PlayerNameData.h"
 #include "game/FSM/GameFlow.h"
+#include "game/IngameUtils/PlayerNameChanger.h"
 #include "game/Inventory/InventoryData.h"
 #include "game/Inventory/InventoryService.h"
 #include "game/LeagueSystem/RankDataManager.h"
@@ -86,7 +89,8 @@ TEST_F(LegacyStart, TheGatedServicesWaitThenRunOnTheMigratedRecords) {
     };
     for (int frame = 0; frame < 60 * 30 && !inMainMenu(); ++frame) _engine.Step(FRAME_SECONDS);
     ASSERT_TRUE(inMainMenu());
-    for (int frame = 0; frame < 120; ++frame) _engine.Step(FRAME_SECONDS);  // the menu settles
+    // The menu settles; the name entry announces its name a second after it starts.
+    for (int frame = 0; frame < 180; ++frame) _engine.Step(FRAME_SECONDS);
 
     engine::di::Scope& root = *Scene(game::FIRST_SCENE)->GetScope();
     EXPECT_FALSE(root.Resolve<game::MigrationHandler>().isMigrating);
@@ -115,6 +119,12 @@ TEST_F(LegacyStart, TheGatedServicesWaitThenRunOnTheMigratedRecords) {
     EXPECT_TRUE(ui.FindComponent<game::AlternateMapUIManager>()->IsEnabled());
     EXPECT_TRUE(ui.FindComponent<game::AlternateMapUIManager>()->IsBought());
     EXPECT_TRUE(ui.FindComponent<game::TutorialManager>()->IsCompleted()) << "level 12";
+    EXPECT_EQ(ui.FindComponent<game::PlayerNameChanger>()->CurrentRecord()->PlayerName, "Ada");
+
+    std::vector<int32_t> progress;
+    for (const auto& counter : ui.FindComponent<game::AchievementsManager>()->CurrentAchievementData())
+        progress.push_back(counter->AchievementProgress);
+    EXPECT_EQ(progress, (std::vector<int32_t>{12, 3, 0, 0, 2, 4}));
 
     EXPECT_EQ(engine::Settings(_dataDirectory / "settings.json").GetInt("IsMigratedToV2"), 1);
 }

@@ -1,8 +1,10 @@
 #include "tests/game/LegacyMigration/LegacyMigrationFixture.h"
 
+#include "game/Data/AchievementSaveData.h"
 #include "game/Data/AlternateBoardToggleState.h"
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
+#include "game/Data/PlayerNameData.h"
 #include "game/Inventory/InventoryData.h"
 #include "game/LeagueSystem/RankingData.h"
 #include "game/Tutorial/TutorialData.h"
@@ -28,6 +30,12 @@ std::string Describe(const InventoryData& inventory) {
     text += " | ball: " + inventory.EquippedBallSkinId.value_or("-");
     text += " | character: " + inventory.EquippedCharacterSkinId.value_or("-");
     return text;
+}
+
+std::vector<int32_t> Progress(const AchievementSaveData& record) {
+    std::vector<int32_t> progress;
+    for (const auto& counter : record.AchievementData.value()) progress.push_back(counter->AchievementProgress);
+    return progress;
 }
 
 std::string ReadText(const std::filesystem::path& path) { return engine::ReadWholeFile(path).value_or("<missing>"); }
@@ -71,8 +79,9 @@ TEST_F(LegacyMigration, AFullLegacySetBecomesTheGoldenRecords) {
     WriteLegacyStore(WriteFullLegacySet);
     Start();
 
-    for (const char* id : {"RankingData", "InventoryData", "WalletSaveData", "LevelProgressionData",
-                           "AlternateLevelSaveData", "AlternateBoardToggleState", "TutorialData"}) {
+    for (const char* id :
+         {"RankingData", "InventoryData", "WalletSaveData", "LevelProgressionData", "AlternateLevelSaveData",
+          "AlternateBoardToggleState", "TutorialData", "AchievementSaveData", "PlayerNameData"}) {
         SCOPED_TRACE(id);
         const std::string written = WithoutDates(ReadText(SavePath(id)));
         const std::string goldenPath = std::string(BALLGAME_MIGRATION_GOLDEN_DIR) + "/" + id + ".json";
@@ -138,6 +147,8 @@ TEST_F(LegacyMigration, ALegacyStoreWithOnlyTheCharacterListTakesEveryDefault) {
     EXPECT_FALSE(Saved<AlternateBoardToggleState>()->IsBought);
     EXPECT_FALSE(Saved<AlternateBoardToggleState>()->IsEnabled);
     EXPECT_FALSE(Saved<TutorialData>()->completed) << "level 0";
+    EXPECT_EQ(Saved<PlayerNameData>(), nullptr) << "no legacy name: the name entry's own default";
+    EXPECT_EQ(Progress(*Saved<AchievementSaveData>()), (std::vector<int32_t>{0, 0, 0, 0, 1, 1}));
 
     // The missing ball list is stored as the default one, whose first ball is owned and equipped.
     EXPECT_EQ(Describe(*Saved<InventoryData>()),
@@ -193,6 +204,7 @@ TEST_F(LegacyMigration, NegativeCountsBecomeZeroWithAWarningAndANegativeLevelSta
         store.SetInt("RankPlayerScore", -40);
         store.SetInt("TotalTickets", -50);
         store.SetInt("CurrentLevel", -3);
+        store.SetInt("strike_count", -1);
     });
     Start();
 
@@ -202,10 +214,12 @@ TEST_F(LegacyMigration, NegativeCountsBecomeZeroWithAWarningAndANegativeLevelSta
     EXPECT_EQ(Saved<LevelProgressionData>()->currentRawBoardIndex, -3) << "the boards clamp it when they build";
     EXPECT_FALSE(Saved<TutorialData>()->completed);
     EXPECT_EQ(log.Messages(LogLevel::Warning),
-              (std::vector<std::string>{
-                  "MigrationHandler: RankWhichLeague holds -2, which the records do not take; migrated as 0",
-                  "MigrationHandler: RankPlayerScore holds -40, which the records do not take; migrated as 0",
-                  "MigrationHandler: TotalTickets holds -50, which the records do not take; migrated as 0"}));
+              (std::vector<std::string>{"MigrationHandler: RankWhichLeague holds -2, below 0; migrated as 0",
+                                        "MigrationHandler: RankPlayerScore holds -40, below 0; migrated as 0",
+                                        "MigrationHandler: TotalTickets holds -50, below 0; migrated as 0",
+                                        "MigrationHandler: CurrentLevel holds -3, below 0; Games Won migrated as 0",
+                                        "MigrationHandler: strike_count holds -1, below 0; migrated as 0"}));
+    EXPECT_EQ(Progress(*Saved<AchievementSaveData>()), (std::vector<int32_t>{0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(StoredSettings().GetInt("IsMigratedToV2"), 1);
 }
 
