@@ -22,7 +22,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <functional>
 #include <iterator>
 
 namespace game {
@@ -197,22 +199,20 @@ engine::Task<bool> LegacyMigrationSteps::MigratingPlayerProgressionData(const Mi
         for (size_t i = 0; i < std::size(progress); ++i)
             (*_achievementSaveData->AchievementData)[i]->AchievementProgress = progress[i];
 
-        // One after another; a failed save does not hold back the others.
-        engine::Task<bool> achievements = SaveChecked(_achievementSaveData);
-        const bool achievementsSaved = co_await std::move(achievements);
-        engine::Task<bool> wallet = SaveChecked(_walletSaveData);
-        const bool walletSaved = co_await std::move(wallet);
-        engine::Task<bool> progression = SaveChecked(_levelProgressionData);
-        const bool progressionSaved = co_await std::move(progression);
-        engine::Task<bool> alternateLevel = SaveChecked(_alternateLevelSaveData);
-        const bool alternateLevelSaved = co_await std::move(alternateLevel);
-        engine::Task<bool> toggle = SaveChecked(_alternateBoardToggleState);
-        const bool toggleSaved = co_await std::move(toggle);
-        engine::Task<bool> tutorial = SaveChecked(_tutorialData);
-        const bool tutorialSaved = co_await std::move(tutorial);
-        const bool saved = achievementsSaved && walletSaved && progressionSaved && alternateLevelSaved && toggleSaved &&
-                           tutorialSaved;
-        co_return saved;
+        // One after another, in this order; a failed save does not hold back the others.
+        const std::array<std::function<engine::Task<bool>()>, 6> saves{[this] { return SaveChecked(_achievementSaveData); },
+                                                                       [this] { return SaveChecked(_walletSaveData); },
+                                                                       [this] { return SaveChecked(_levelProgressionData); },
+                                                                       [this] { return SaveChecked(_alternateLevelSaveData); },
+                                                                       [this] { return SaveChecked(_alternateBoardToggleState); },
+                                                                       [this] { return SaveChecked(_tutorialData); }};
+        bool allSaved = true;
+        for (const auto& save : saves) {
+            engine::Task<bool> task = save();
+            const bool saved = co_await std::move(task);
+            allSaved = allSaved && saved;
+        }
+        co_return allSaved;
     } catch (const std::exception& error) {
         engine::Log::Error(
             fmt::format("MigrationHandler: Failed to migrate player progression data: {}", error.what()));
