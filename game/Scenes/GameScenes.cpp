@@ -14,6 +14,7 @@
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
+#include "game/Scenes/LevelEndScreens.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -23,9 +24,7 @@
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
 #include "game/Theme/Theme.h"
-#include "game/UI/BonusEndUIManager.h"
 #include "game/UI/EndGameGameStateUI.h"
-#include "game/UI/LevelEndPanelSequence.h"
 #include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/UiScenePanels.h"
 #include "game/Wallet/UI/WalletLabel.h"
@@ -92,13 +91,14 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 
 void BuildNothing(engine::Scene&, const GameContent&) {}
 
-// The match's panels with the league's views, and the ticket balance at the top right of the main
-// menu and of the level end.
+// The match's panels with the league's views and the level end's steps, and the ticket balance at
+// the top right of the main menu (the level end's stands with its steps).
 void BuildUi(engine::Scene& scene, const GameContent& content) {
-    const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
+    const UiScenePanels panels = BuildUiScene(scene);
+    const RankingPanel ranking = BuildLeagueViews(scene, panels, content.league);
+    BuildLevelEndScreens(scene, panels, ranking, *content.tickets);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
-    MakeWalletLabel(panels.levelEnd, walletPlace);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
@@ -123,17 +123,18 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
 
 }  // namespace
 
-UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
-    UiScenePanels panels = BuildUiScene(scene);
+RankingPanel BuildLeagueViews(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league) {
     BuildLeagueShowroom(panels.mainMenuLeagueArea);
     const RankingPanel ranking = BuildRankingPanel(scene, panels.levelEndLeagueArea, panels.levelEndBanner,
                                                    engine::Handle<LevelEndTicketDataManager>(&panels.ticketData),
                                                    league);
-    scene.CreateObject("LevelEndSequence")
-        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
-            engine::Handle<engine::GameObject>(&panels.placePanelObject),
-            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
     scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
+    return ranking;
+}
+
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
+    UiScenePanels panels = BuildUiScene(scene);
+    BuildLeagueViews(scene, panels, league);
     return panels;
 }
 
