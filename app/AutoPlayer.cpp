@@ -72,7 +72,8 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _pointer(&pointer),
       _random(seed ^ 0x5eed'a070'0001ull),
       _levels(levels),
-      _print(std::move(print)) {}
+      _print(print),
+      _shopper(engine, pointer) {}
 
 AutoPlayer::~AutoPlayer() = default;
 
@@ -123,7 +124,9 @@ void AutoPlayer::BeforeFrame() {
     }
     if (frame < _nextActionFrame) return;
 
-    if (inMenu) {
+    if (inMenu && _shopper.IsDue(_levelsPlayed)) {
+        _shopper.Step(_levelsPlayed, frame);
+    } else if (inMenu) {
         if (PressButton("PlayButton")) {
             _levelStartFrame = frame;
             _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;  // one press, not one per frame

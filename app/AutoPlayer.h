@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoShopper.h"
 #include "game/FSM/GameStateType.h"
 
 #include "engine/core/Subscription.h"
@@ -33,7 +34,8 @@ namespace app {
 // calibration. Called once before every frame. One line per finished level goes to `print` when
 // the level end is left: the board, the result and every competitor's total, then the player's
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
-// result and any promotion carried out at leaving.
+// result and any promotion carried out at leaving. Its visits
+// to the shop after every fifth level (AutoShopper) go to the log.
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -47,10 +49,10 @@ public:
     // Looks at the game and queues this frame's pointer actions.
     void BeforeFrame();
 
-    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu; }
-    // A level that never ended or a start-up that never reached the menu.
-    bool HasFailed() const { return !_failure.empty(); }
-    const std::string& Failure() const { return _failure; }
+    bool IsFinished() const { return _levelsPlayed >= _levels && _backInMenu && !_shopper.IsDue(_levelsPlayed); }
+    // A level that never ended, a start-up that never reached the menu or a shop visit that failed.
+    bool HasFailed() const { return !_failure.empty() || _shopper.HasFailed(); }
+    const std::string& Failure() const { return _failure.empty() ? _shopper.Failure() : _failure; }
     int LevelsPlayed() const { return _levelsPlayed; }
 
     // The screen swipe (start, end, logical pixels) that throws the player's ball from ballPosition
@@ -94,6 +96,7 @@ private:
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;
+    AutoShopper _shopper;
 };
 
 }  // namespace app

@@ -22,6 +22,9 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <string_view>
+
 namespace app {
 
 GameApplication::GameApplication(engine::Engine& engine, GameOptions options, game::SimulatedAdOptions adOptions)
@@ -69,8 +72,14 @@ void GameApplication::Start() {
 
 void GameApplication::LogResult(const game::ScoreArgs& result) {
     const auto* competitor = dynamic_cast<const game::Competitor*>(result.Source);
-    const std::string name = !competitor ? "?" : competitor->IsPlayer() ? "You" : competitor->CompetitorName;
-    engine::Log::Info(fmt::format("{} scored {}{}", name, result.Score, result.HasStrikeEffect ? " (strike)" : ""));
+    const std::string_view name = !competitor              ? std::string_view("?")
+                                  : competitor->IsPlayer() ? std::string_view("You")
+                                                           : std::string_view(competitor->CompetitorName);
+    // Formatted on the stack: a result comes in the middle of a match.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "{} scored {}{}", name, result.Score,
+                   result.HasStrikeEffect ? " (strike)" : "");
+    engine::Log::Info(std::string_view(line.data(), line.size()));
 }
 
 void GameApplication::LogStateChange(game::GameStateType previous, game::GameStateType current) {

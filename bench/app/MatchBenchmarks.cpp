@@ -82,13 +82,17 @@ void BM_StartupToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The timed frame of BM_MatchFrame, kept out of line so that a profiler can collect it alone
+// (valgrind --tool=callgrind --toggle-collect='*StepMatchFrame*').
+[[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.Step(); }
+
 void BM_MatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     for (auto _ : state) {
         state.PauseTiming();
         while (!game.InMatch()) game.Step();
         state.ResumeTiming();
-        game.Step();
+        StepMatchFrame(game);
     }
     state.SetLabel("one frame of a match");
 }

@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/BodyBuilder.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/Simulation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,24 @@ struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
 
     LayerMask layerMask;
 };
+
+bool HasCollider(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (component->As<Collider>()) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (HasCollider(object.Child(i))) return true;
+    return false;
+}
+
+// Whether placing `object` can move a body other than its own moving one: a trigger of its
+// own, or any collider below it.
+bool CarriesOtherBodies(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (const auto* collider = component->As<Collider>(); collider && collider->IsTrigger()) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (HasCollider(object.Child(i))) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -48,6 +68,7 @@ void PhysicsWorld::MarkDirty(GameObject& object) {
 
 void PhysicsWorld::BuildDirtyBodies() {
     if (_dirty.empty()) return;
+    ++_builds;
     std::vector<Handle<GameObject>>& dirty = _building;
     dirty.swap(_dirty);
     for (size_t i = 0; i < dirty.size(); ++i) {
@@ -77,17 +98,36 @@ void PhysicsWorld::Step(float gameDeltaSeconds) {
     } else {
         _accumulatorSeconds = std::max(0.0, _accumulatorSeconds - steps * fixed);
     }
-    for (int i = 0; i < steps; ++i) FixedStep();
+    if (steps > 0) {
+        // Before the first step, poses need pushing only if some transform changed since the
+        // bodies were last in step with their objects. No game code runs between the fixed
+        // steps of a frame: after the first, only the previous step's pulls of dynamic bodies
+        // have moved anything, and those moved other bodies only if some ride on their objects.
+        const bool anythingMoved = !_inStepWithObjects || Transform::ChangeClock() != _inStepAtClock;
+        bool pullsMoveOthers = false;
+        for (detail::Body* body : _simulation->MovingBodies()) {
+            const GameObject* object = body->IsDynamic() ? body->Object() : nullptr;
+            if (!object) continue;
+            detail::Body::RiderCheck& riders = body->riders;
+            if (!riders.known || riders.subtreeStamp != object->SubtreeStamp() || riders.builds != _builds)
+                riders = {object->SubtreeStamp(), _builds, CarriesOtherBodies(*object), true};
+            if (riders.carries) pullsMoveOthers = true;
+        }
+        for (int i = 0; i < steps; ++i) FixedStep(i == 0 ? anythingMoved : pullsMoveOthers);
+        _inStepWithObjects = !pullsMoveOthers;
+        _inStepAtClock = Transform::ChangeClock();
+    }
     _contacts->Dispatch();
 }
 
-void PhysicsWorld::FixedStep() {
-    PushPoses();
-    const std::vector<detail::Body*>& bodies = _simulation->Bodies();
-    for (detail::Body* body : bodies) body->RecordVelocityBeforeStep();
+void PhysicsWorld::FixedStep(bool pushPoses) {
+    if (pushPoses) PushPoses();
+    // Static bodies never move on their own: their velocity stays zero and their pose is theirs.
+    const std::vector<detail::Body*>& moving = _simulation->MovingBodies();
+    for (detail::Body* body : moving) body->RecordVelocityBeforeStep();
     _simulation->StepOnce(_settings.fixedStepSeconds);
     _contacts->Collect(_simulation->Dispatcher());
-    for (detail::Body* body : bodies) body->PullPose();
+    for (detail::Body* body : moving) body->PullPose();
     ++_stepCount;
 }
 

@@ -76,7 +76,7 @@ public:
 private:
     void BuildDirtyBodies();
     void PushPoses();
-    void FixedStep();
+    void FixedStep(bool pushPoses);
 
     World* _world;
     PhysicsSettings _settings;
@@ -85,6 +85,11 @@ private:
     std::unique_ptr<detail::BodyBuilder> _builder;
     std::vector<Handle<GameObject>> _dirty;
     std::vector<Handle<GameObject>> _building;  // the dirty objects being built, storage kept
+    // True when every body stood where its object does as the transforms' change clock read
+    // _inStepAtClock (after the last step of a frame whose pulls moved no other body).
+    bool _inStepWithObjects = false;
+    uint64_t _inStepAtClock = 0;
+    uint64_t _builds = 0;  // rounds of BuildDirtyBodies that built something
     double _accumulatorSeconds = 0.0;
     uint64_t _stepCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/BlockPool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -14,6 +15,7 @@ struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) Header {
 constexpr uint32_t LARGE = UINT32_MAX;
 constexpr std::size_t SMALLEST_BYTES = 16;
 constexpr std::size_t CLASS_COUNT = 9;  // 16 .. 4096 bytes
+constexpr std::size_t SLAB_BYTES = 16384;
 static_assert(SMALLEST_BYTES << (CLASS_COUNT - 1) == MAX_POOLED_BYTES);
 
 struct FreeBlock {
@@ -64,9 +66,21 @@ void* Allocate(std::size_t bytes) {
             return block;
         }
     }
-    auto* header = static_cast<Header*>(::operator new(sizeof(Header) + (SMALLEST_BYTES << sizeClass)));
-    header->sizeClass = sizeClass;
-    return Payload(header);
+    // An empty class takes a whole slab of blocks at once: the pool reaches a match's peak in a
+    // few steps, early, instead of one heap call each time the peak grows by one block.
+    const std::size_t stride = sizeof(Header) + (SMALLEST_BYTES << sizeClass);
+    const std::size_t count = std::max<std::size_t>(1, SLAB_BYTES / stride);
+    auto* slab = static_cast<unsigned char*>(::operator new(stride* count));
+    for (std::size_t i = 0; i < count; ++i) reinterpret_cast<Header*>(slab + i * stride)->sizeClass = sizeClass;
+    {
+        std::lock_guard lock(pool.mutex);
+        for (std::size_t i = count - 1; i > 0; --i) {
+            auto* spare = static_cast<FreeBlock*>(Payload(reinterpret_cast<Header*>(slab + i * stride)));
+            spare->next = pool.free[sizeClass];
+            pool.free[sizeClass] = spare;
+        }
+    }
+    return Payload(reinterpret_cast<Header*>(slab));
 }
 
 void Release(void* block) noexcept {

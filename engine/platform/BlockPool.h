@@ -8,8 +8,9 @@ namespace engine {
 // Keeps freed small blocks for reuse, so that what is made and dropped again and again (physics
 // bodies and the physics library's own objects, routine frames, scheduler waits) stops reaching
 // the heap once the game has warmed up. Blocks of up to MAX_POOLED_BYTES come in power-of-two
-// size classes; a freed one goes on its class's list and is never handed back to the heap, so
-// the pool holds at most the peak of what was in use at once. Larger blocks go to the heap and
+// size classes, taken from the heap a slab of 16 KiB at a time; a freed one goes on its class's
+// list and is never handed back to the heap, so the pool holds at most the peak of what was in
+// use at once, rounded up to a slab per class. Larger blocks go to the heap and
 // back. Every block knows its class, so Release needs no size. Thread-safe. Under
 // AddressSanitizer every block goes to the heap and back, so that use after free is still seen.
 namespace BlockPool {

@@ -47,6 +47,11 @@ public:
     bool IsActiveAndEnabled() const { return _enableCallbackState; }
     // Destroyed in this frame: it goes at the frame's end, and lookups no longer find it.
     bool IsDestroyPending() const { return _destroyPending; }
+    // Whether its type overrides a trigger callback (OnTriggerEnter, OnTriggerExit), or a
+    // collision callback (OnCollisionEnter, Stay, Exit): contacts reach only those that do, as
+    // the others would run empty callbacks.
+    bool HearsTriggers() const { return _hearsTriggers; }
+    bool HearsCollisions() const { return _hearsCollisions; }
 
     // Runs a coroutine owned by this component: it ends when the component is destroyed.
     // `what` names the routine in the error line logged when it fails: a string literal is kept
@@ -100,6 +105,8 @@ private:
     // Whether its type overrides Update or LateUpdate: only those are called each frame.
     bool _updates = true;
     bool _lateUpdates = true;
+    bool _hearsTriggers = true;
+    bool _hearsCollisions = true;
     std::unique_ptr<RoutineOwner> _routines;  // created on first StartRoutine
     bool _enabled = true;
     bool _created = false;

@@ -59,6 +59,8 @@ T* ComponentCast(Component& component, uint32_t typeId) {
         if (typeId == 0) return dynamic_cast<T*>(&component);
         if constexpr (std::is_base_of_v<Component, Plain>) {
             if (typeId == ComponentTypeId<Plain>()) return static_cast<T*>(&component);
+            // Nothing derives from a final type: only its own id can be one.
+            if constexpr (std::is_final_v<Plain>) return nullptr;
         }
         detail::ComponentCastTable& table = detail::CastTableOf<Plain>();
         std::ptrdiff_t offset = table.Offset(typeId);

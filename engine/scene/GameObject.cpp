@@ -83,12 +83,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
-                                 bool updates, bool lateUpdates) {
+                                 Overrides overrides) {
     component->_gameObject = this;
     component->_injector = injector;
     component->_typeId = typeId;
-    component->_updates = updates;
-    component->_lateUpdates = lateUpdates;
+    component->_updates = overrides.update;
+    component->_lateUpdates = overrides.lateUpdate;
+    component->_hearsTriggers = overrides.triggers;
+    component->_hearsCollisions = overrides.collisions;
     component->RegisterIn(_world->Registry());
     Component& added = *component;
     _components.push_back(std::move(component));

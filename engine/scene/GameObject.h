@@ -78,8 +78,15 @@ private:
     friend class World;
     friend class Scene;
 
+    // Which of Component's empty callbacks the component's type overrides.
+    struct Overrides {
+        bool update = true;
+        bool lateUpdate = true;
+        bool triggers = true;
+        bool collisions = true;
+    };
     void AttachComponent(std::unique_ptr<Component> component, Component::Injector injector, uint32_t typeId,
-                         bool updates, bool lateUpdates);
+                         Overrides overrides);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     template <class F>
     void VisitDepthFirst(bool includeInactive, F&& visit) const;
@@ -104,8 +111,18 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     // A type that inherits Component's empty Update names Component's; an override anywhere
     // below names its own class.
-    constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    constexpr bool lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using Hook = void (Component::*)();
+    using TriggerHook = void (Component::*)(GameObject&);
+    using CollisionHook = void (Component::*)(const Collision&);
+    constexpr Overrides overrides{
+        !std::is_same_v<decltype(&T::Update), Hook>,
+        !std::is_same_v<decltype(&T::LateUpdate), Hook>,
+        !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+            !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>,
+        !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+            !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+            !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>,
+    };
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     Component::Injector injector = nullptr;
@@ -115,7 +132,7 @@ T& GameObject::AddComponent(Args&&... args) {
             di::Inject(static_cast<T&>(c), *resolver);
         };
     }
-    AttachComponent(std::move(component), injector, ComponentTypeId<T>(), updates, lateUpdates);
+    AttachComponent(std::move(component), injector, ComponentTypeId<T>(), overrides);
     return result;
 }
 

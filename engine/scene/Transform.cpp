@@ -18,6 +18,8 @@ std::atomic<uint64_t> g_changeClock{0};
 
 void Transform::MarkChanged() { _changeStamp = g_changeClock.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+uint64_t Transform::ChangeClock() { return g_changeClock.load(std::memory_order_relaxed); }
+
 uint64_t Transform::WorldChangeStamp() const {
     uint64_t stamp = _changeStamp;
     for (const Transform* parent = ParentTransform(); parent; parent = parent->ParentTransform())

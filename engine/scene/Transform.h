@@ -68,6 +68,9 @@ public:
     uint64_t WorldChangeStamp() const;
     // Called by the hierarchy when the parent changes.
     void MarkChanged();
+    // The stamp of the latest change of any transform: while it stays the same, no transform
+    // anywhere has changed.
+    static uint64_t ChangeClock();
 
 private:
     const Transform* ParentTransform() const;

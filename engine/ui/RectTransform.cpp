@@ -46,9 +46,28 @@ void RectTransform::MarkLayoutChanged() {
 }
 
 uint64_t RectTransform::LayoutStamp() const {
+    const GameObject* root = &GetGameObject();
+    while (root->Parent()) root = root->Parent();
+    if (!_ancestorsKnown || !(_ancestorsRoot == root->Id()) || _ancestorsRootStamp != root->SubtreeStamp()) {
+        _ancestorCount = 0;
+        _ancestorsKnown = true;
+        for (const RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect()) {
+            if (_ancestorCount == MAX_KEPT_ANCESTORS) {
+                _ancestorsKnown = false;  // too deep to keep: found again at every call
+                break;
+            }
+            _ancestors[_ancestorCount++] = parent;
+        }
+        _ancestorsRoot = root->Id();
+        _ancestorsRootStamp = root->SubtreeStamp();
+    }
     uint64_t stamp = _layoutStamp;
-    for (const RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect())
-        stamp = std::max(stamp, parent->_layoutStamp);
+    if (!_ancestorsKnown) {
+        for (const RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect())
+            stamp = std::max(stamp, parent->_layoutStamp);
+        return stamp;
+    }
+    for (size_t i = 0; i < _ancestorCount; ++i) stamp = std::max(stamp, _ancestors[i]->_layoutStamp);
     return stamp;
 }
 

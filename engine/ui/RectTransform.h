@@ -108,6 +108,16 @@ private:
     glm::mat3 LocalMatrix(const UiRect& parentRect) const;
     void MarkLayoutChanged();
 
+    // The RectTransform ancestors LayoutStamp reads, nearest first, as found while the root of
+    // the hierarchy (by id) had the noted subtree stamp: until something in that tree is added,
+    // removed, moved or switched, they stay the same.
+    static constexpr size_t MAX_KEPT_ANCESTORS = 8;
+    mutable std::array<const RectTransform*, MAX_KEPT_ANCESTORS> _ancestors{};
+    mutable size_t _ancestorCount = 0;
+    mutable bool _ancestorsKnown = false;
+    mutable ObjectId _ancestorsRoot;
+    mutable uint64_t _ancestorsRootStamp = 0;
+
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _anchoredPosition{0.0f};

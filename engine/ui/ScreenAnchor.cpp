@@ -27,9 +27,18 @@ ScreenAnchor::Inputs ScreenAnchor::InputsOf(const GameObject& target, const Rect
                   rect.LayoutStamp()};
 }
 
+RectTransform* ScreenAnchor::Rect() {
+    RectTransform* rect = _rect.Get();
+    if (!rect || rect->IsDestroyPending()) {
+        rect = GetGameObject().GetComponent<RectTransform>();
+        _rect = Handle<RectTransform>(rect);
+    }
+    return rect;
+}
+
 void ScreenAnchor::Place() {
     GameObject* target = _target.Get();
-    auto* rect = GetGameObject().GetComponent<RectTransform>();
+    RectTransform* rect = Rect();
     const Camera* camera = MainCamera(GetWorld());
     _placed = false;
     if (!target || !rect || !camera) return;
@@ -42,7 +51,7 @@ void ScreenAnchor::Place() {
 void ScreenAnchor::LateUpdate() {
     if (_placed) {
         const GameObject* target = _target.Get();
-        const auto* rect = GetGameObject().GetComponent<RectTransform>();
+        const RectTransform* rect = Rect();
         const Camera* camera = MainCamera(GetWorld());
         if (target && rect && camera && _placedFrom == InputsOf(*target, *rect, *camera)) return;
     }

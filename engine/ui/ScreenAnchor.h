@@ -44,8 +44,11 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     Inputs InputsOf(const GameObject& target, const RectTransform& rect, const Camera& camera) const;
+    // The object's RectTransform, found again only once the one found last is gone.
+    RectTransform* Rect();
 
     Handle<GameObject> _target;
+    Handle<RectTransform> _rect;
     glm::vec3 _worldOffset;
     glm::vec2 _screenOffset;
     Inputs _placedFrom;

@@ -8,13 +8,23 @@
 
 namespace game {
 
+glm::vec3 ForceReferenceManager::PositionOf(size_t index, const engine::GameObject& reference) const {
+    KnownPosition& known = _positions[index];
+    const uint64_t stamp = reference.GetTransform().WorldChangeStamp();
+    if (!known.known || !(known.object == reference.Id()) || known.stamp != stamp)
+        known = {reference.Id(), stamp, reference.GetTransform().Position(), true};
+    return known.position;
+}
+
 float ForceReferenceManager::GetForceForTarget(const glm::vec3& target) const {
     const ForceReferencePoint* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (const ForceReferencePoint& point : forceReferencePoints) {
+    _positions.resize(forceReferencePoints.size());
+    for (size_t i = 0; i < forceReferencePoints.size(); ++i) {
+        const ForceReferencePoint& point = forceReferencePoints[i];
         const engine::GameObject* reference = point.referenceTransform.Get();
         if (!reference) continue;
-        const float distance = glm::distance(reference->GetTransform().Position(), target);
+        const float distance = glm::distance(PositionOf(i, *reference), target);
         if (!nearest || distance < nearestDistance) {
             nearest = &point;
             nearestDistance = distance;

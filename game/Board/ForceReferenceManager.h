@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,19 @@ public:
     float GetForceForTargetTransform(const engine::Transform& target) const;
 
     std::vector<ForceReferencePoint> forceReferencePoints;
+
+private:
+    // A point's world position, kept while its object's placement stays the same: every throw
+    // measures the target against hundreds of points deep in the board's hierarchy.
+    struct KnownPosition {
+        engine::ObjectId object;
+        uint64_t stamp = 0;  // the object's world change stamp when measured
+        glm::vec3 position{0.0f};
+        bool known = false;
+    };
+    glm::vec3 PositionOf(size_t index, const engine::GameObject& reference) const;
+
+    mutable std::vector<KnownPosition> _positions;  // by index into forceReferencePoints
 };
 
 }  // namespace game

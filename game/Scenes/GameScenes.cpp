@@ -7,6 +7,7 @@
 #include "game/Analytics/UserPropertiesManager.h"
 #include "game/Content/GameContent.h"
 #include "game/IngameUtils/ConnectionNotice.h"
+#include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
@@ -23,6 +24,7 @@
 #include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Sessions/SessionSystem.h"
 #include "game/SharedTypes/CostData.h"
+#include "game/Shop/UI/ShopScene.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/MainMenuGameStateUI.h"
@@ -89,16 +91,15 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-void BuildNothing(engine::Scene&, const GameContent&) {}
-
-// The match's panels with the league's views and the level end's steps, and the ticket balance at
-// the top right of the main menu (the level end's stands with its steps).
+// The match's panels with the league's views and the level end's steps, the ticket balance at the
+// top right of the main menu (the level end's stands with its steps), and the shop button.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiScene(scene);
     const RankingPanel ranking = BuildLeagueViews(scene, panels, content.league);
     BuildLevelEndScreens(scene, panels, ranking, *content.tickets);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
+    BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
@@ -118,6 +119,16 @@ void BuildIngame(engine::SceneContext& context, const GameContent& content) {
     const IngameSceneComponents components = BuildIngameScene(scene, content);
     context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
     scope.SetSceneComponents(components);
+    scope.Configure(context.scope, scene);
+}
+
+// The shop scene registers its controller; its cells follow the catalogue of the root scope.
+void BuildShop(engine::SceneContext& context) {
+    engine::Scene& scene = context.scene;
+    auto& scope = scene.CreateObject("Scope").AddComponent<ShopScope>();
+    context.parentScope = context.world.FindScene(FIRST_SCENE)->GetScope();
+    const auto& catalogue = context.parentScope->Resolve<InventoryItemsContainerSO>();
+    scope.SetShopUIManager(&BuildShopScene(scene, catalogue));
     scope.Configure(context.scope, scene);
 }
 
@@ -148,9 +159,7 @@ void RegisterGameScenes(engine::SceneManager& sceneManager, engine::di::Scope& e
          [&content](engine::SceneContext& context) { BuildGameScene<UIScope, &BuildUi>(context, content); }, 3});
     sceneManager.Register(
         {SceneLoader::GAME_SCENE, [&content](engine::SceneContext& context) { BuildIngame(context, content); }, 4});
-    sceneManager.Register(
-        {SceneLoader::SHOP_SCENE,
-         [&content](engine::SceneContext& context) { BuildGameScene<ShopScope, &BuildNothing>(context, content); }, 4});
+    sceneManager.Register({SceneLoader::SHOP_SCENE, &BuildShop, 4});
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/LeagueSystem/UI/RankUIManager.h"
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Score/LevelEndTicketDataContainerSO.h"
+#include "game/Shop/UI/ShopUIManager.h"
 #include "game/UI/LevelEndCommands/CommandExecutionerStateMapper.h"
 #include "game/UI/ScoreUIManager.h"
 
@@ -39,6 +40,8 @@ void UIScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene)
     if (auto* mapper = scene.FindComponent<CommandExecutionerStateMapper>()) builder.RegisterInstance(*mapper).AsSelf();
 }
 
-void ShopScope::Configure(engine::di::ScopeBuilder&, engine::Scene&) {}
+void ShopScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&) {
+    if (_shopUIManager) builder.RegisterInstance(*_shopUIManager).AsSelf();
+}
 
 }  // namespace game

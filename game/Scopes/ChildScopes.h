@@ -18,6 +18,7 @@ class ForceReferenceManager;
 class InventoryItemsContainerSO;
 class PlayerInitializer;
 class IScoreManager;
+class ShopUIManager;
 
 // The scope of "IngameScene": its referee, board, initialisers and force references, then the
 // template factory.
@@ -50,10 +51,15 @@ public:
     void Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene);
 };
 
-// The scope of "ShopScene".
+// The scope of "ShopScene": the shop's controller, as itself.
 class ShopScope final : public engine::Component {
 public:
+    // The scene's controller, registered as the given instance; set before Configure (null: none).
+    void SetShopUIManager(ShopUIManager* shopUIManager) { _shopUIManager = shopUIManager; }
     void Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene);
+
+private:
+    ShopUIManager* _shopUIManager = nullptr;
 };
 
 }  // namespace game

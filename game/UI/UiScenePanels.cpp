@@ -242,9 +242,10 @@ struct LevelEndParts {
 
 LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
     engine::Image& panel = engine::ui::MakeImage(canvas, "LevelEndPanel", Layout::Fill(), theme::BACKDROP);
-    engine::Text& result = engine::ui::MakeText(panel, "Result",
-                                                Layout::At(engine::ui::TOP_CENTRE, {0, -40}, {1000, 160}), "",
-                                                TextStyle().WithSize(theme::TEXT_TITLE));
+    // Left of the wallet label that stands at the top right.
+    engine::Text& result = engine::ui::MakeText(
+        panel, "Result", Layout::At(engine::ui::TOP_LEFT, {60, -40}, {640, 160}), "",
+        TextStyle().WithSize(theme::TEXT_HEADING).WithAlignment(engine::TextHorizontalAlign::Left));
     engine::RectTransform& banner = engine::ui::MakePanel(panel, "Banner",
                                                           Layout::At(engine::ui::TOP_CENTRE, {0, -205}, {600, 84}));
 

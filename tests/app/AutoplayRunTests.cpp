@@ -1,6 +1,8 @@
 // The headless program playing many levels by itself, read from outside: its lines, its log and
 // its save file.
 
+#include "tests/app/ProgramRun.h"
+
 #include "game/Data/LevelProgressionData.h"
 #include "game/Save/SaveSerializer.h"
 
@@ -21,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using app::test::RunProgram;
 
 constexpr int LEVELS = 60;
 constexpr int WORLD_SIZE = 5;
@@ -74,17 +78,6 @@ std::vector<std::map<std::string, int>> ParseLoggedResults(const std::filesystem
         if (inLevel && std::regex_search(text, match, RESULT)) levels.back()[match[1]] += std::stoi(match[2]);
     }
     return levels;
-}
-
-std::string RunProgram(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    const int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
-    return output;
 }
 
 class AutoplayRun : public ::testing::Test {

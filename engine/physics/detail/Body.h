@@ -92,6 +92,17 @@ public:
     void AddImpulse(const glm::vec3& impulse);
     bool IsSleeping() const;
 
+    // Kept by PhysicsWorld for dynamic bodies: whether other bodies ride on this one's object (a
+    // trigger of its own, a collider below it), as found while the object's subtree stamp and
+    // the world's count of body builds stood as noted.
+    struct RiderCheck {
+        uint64_t subtreeStamp = 0;
+        uint64_t builds = 0;
+        bool carries = false;
+        bool known = false;
+    };
+    RiderCheck riders;
+
 private:
     friend class Simulation;
     void LeaveSimulation();

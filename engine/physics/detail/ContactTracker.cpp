@@ -24,6 +24,12 @@ bool Participates(const GameObject* object) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    _heardEnter.reserve(2 * INITIAL_PAIRS);
+    _collision.contacts.reserve(MANIFOLD_POINTS);
+    _listeners.reserve(INITIAL_PAIRS);
+}
+
 ContactTracker::Touch& ContactTracker::TouchFor(const PairKey& key) {
     for (size_t i = 0; i < _next.size; ++i)
         if (_next.items[i].key == key) return _next.items[i];
@@ -39,6 +45,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
     const int manifoldCount = dispatcher.getNumManifolds();
     for (int i = 0; i < manifoldCount; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
         const auto* body0 = static_cast<const Body*>(manifold->getBody0()->getUserPointer());
         const auto* body1 = static_cast<const Body*>(manifold->getBody1()->getUserPointer());
         if (!body0 || !body1 || body0->ObjectKey() == body1->ObjectKey()) continue;
@@ -150,20 +157,32 @@ void ContactTracker::DeliverToSide(EventKind kind, const Touch& touch, int side)
         return Participates(self) && Participates(other);
     };
 
+    // The components that would hear it; without any, a stay is over before it starts, while
+    // an enter or an exit still keeps the record of who heard the enter.
+    auto collectListeners = [&] {
+        _listeners.clear();
+        if (const GameObject* self = selfHandle.Get())
+            for (const auto& component : self->Components())
+                if (touch.key.trigger ? component->HearsTriggers() : component->HearsCollisions())
+                    _listeners.emplace_back(component.get());
+        return !_listeners.empty();
+    };
+
     const auto position = std::lower_bound(_heardEnter.begin(), _heardEnter.end(), heard);
     const bool wasHeard = position != _heardEnter.end() && *position == heard;
     switch (kind) {
         case EventKind::Enter:
             if (!allowed()) return;
             if (!wasHeard) _heardEnter.insert(position, heard);
+            if (!collectListeners()) return;
             break;
         case EventKind::Stay:
-            if (!wasHeard || !allowed()) return;
+            if (!wasHeard || !collectListeners() || !allowed()) return;
             break;
         case EventKind::Exit:
             if (!wasHeard) return;
             _heardEnter.erase(position);
-            if (!allowed()) return;
+            if (!allowed() || !collectListeners()) return;
             break;
     }
 
@@ -179,8 +198,6 @@ void ContactTracker::DeliverToSide(EventKind kind, const Touch& touch, int side)
         collision.relativeVelocity = sign * relative;
     }
 
-    _listeners.clear();
-    for (const auto& component : selfHandle->Components()) _listeners.emplace_back(component.get());
     for (const Handle<Component>& listener : _listeners) {
         Component* component = listener.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;

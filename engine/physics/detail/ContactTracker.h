@@ -26,6 +26,8 @@ public:
     // Points at most this far apart count as touching; absorbs the jitter of resting contacts.
     static constexpr float TOUCH_TOLERANCE_METERS = 0.002f;
 
+    ContactTracker();
+
     // After every fixed step.
     void Collect(btCollisionDispatcher& dispatcher);
     // After the frame's last fixed step. Runs game callbacks.
@@ -39,8 +41,14 @@ private:
         bool trigger = false;
         auto operator<=>(const PairKey&) const = default;
     };
+    // Storage made up front, so that the first steps with more touching pairs or points than
+    // before take none: pairs touching at once, and the points of one manifold.
+    static constexpr size_t INITIAL_PAIRS = 16;
+    static constexpr size_t MANIFOLD_POINTS = 4;
+
     // A touching pair after a step. Points and velocities are as the first object sees them.
     struct Touch {
+        Touch() { contacts.reserve(MANIFOLD_POINTS); }
         PairKey key;
         Handle<GameObject> first;
         Handle<GameObject> second;
@@ -58,6 +66,7 @@ private:
     // The first `size` entries are in use; the rest keep their storage for later steps.
     template <class T>
     struct Slots {
+        explicit Slots(size_t count) : items(count) {}
         std::vector<T> items;
         size_t size = 0;
         T& Next() {
@@ -72,9 +81,9 @@ private:
     void DeliverToSide(EventKind kind, const Touch& touch, int side);
     bool HeardEnter(const PairKey& key, int side) const;
 
-    Slots<Touch> _touching;                            // pairs touching after the latest step, in key order
-    Slots<Touch> _next;                                // the pairs of the step being collected
-    Slots<Event> _events;                              // enters and exits since the last dispatch, in order
+    Slots<Touch> _touching{INITIAL_PAIRS};             // pairs touching after the latest step, in key order
+    Slots<Touch> _next{INITIAL_PAIRS};                 // the pairs of the step being collected
+    Slots<Event> _events{INITIAL_PAIRS};               // enters and exits since the last dispatch, in order
     std::vector<std::pair<PairKey, int>> _heardEnter;  // (pair, side 0 or 1) told of the enter, not of the exit; sorted
     bool _steppedSinceDispatch = false;
     // Scratch of one delivery.

@@ -76,11 +76,14 @@ Simulation::Simulation(const PhysicsSettings& settings) {
     _world.setForceUpdateAllAabbs(false);
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     gContactAddedCallback = SmoothMeshEdges;
+    SphereMeshAlgorithm::Register(_dispatcher, _configuration, _sphereMesh, _meshSphere);
+    SphereBoxAlgorithm::Register(_dispatcher, _configuration, _sphereBox);
 }
 
 Simulation::~Simulation() {
     std::vector<Body*> remaining = std::move(_bodies);
     _bodies.clear();
+    _moving.clear();
     for (Body* body : remaining) body->LeaveSimulation();
     std::vector<Body*> parked = std::move(_parked);
     _parked.clear();
@@ -90,6 +93,7 @@ Simulation::~Simulation() {
 void Simulation::Add(Body& body, int group, int mask) {
     _world.addRigidBody(&body.Rigid(), group, mask);
     _bodies.push_back(&body);
+    if (body.Kind() != BodyKind::Static) _moving.push_back(&body);
 }
 
 void Simulation::Remove(Body& body) {
@@ -100,6 +104,7 @@ void Simulation::Remove(Body& body) {
     _world.removeRigidBody(&body.Rigid());
     auto found = std::find(_bodies.begin(), _bodies.end(), &body);
     if (found != _bodies.end()) _bodies.erase(found);
+    if (body.Kind() != BodyKind::Static) std::erase(_moving, &body);
 }
 
 void Simulation::Park(Body& body) {
@@ -121,7 +126,7 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
 }
 
 void Simulation::StepOnce(float seconds) {
-    for (Body* body : _bodies) body->ApplyDrag(seconds);
+    for (Body* body : _moving) body->ApplyDrag(seconds);
     // No internal substeps: the caller runs the fixed steps, so each call is exactly one.
     _world.stepSimulation(seconds, 0, seconds);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/detail/SphereBoxAlgorithm.h"
+#include "engine/physics/detail/SphereMeshAlgorithm.h"
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <btBulletDynamicsCommon.h>
@@ -29,6 +31,9 @@ public:
     btDiscreteDynamicsWorld& DynamicsWorld() { return _world; }
     btCollisionDispatcher& Dispatcher() { return _dispatcher; }
     const std::vector<Body*>& Bodies() const { return _bodies; }
+    // The kinematic and dynamic bodies among them (a body never turns static or stops being
+    // static), in the same order.
+    const std::vector<Body*>& MovingBodies() const { return _moving; }
 
     void Add(Body& body, int group, int mask);
     void Remove(Body& body);
@@ -41,12 +46,16 @@ public:
 
 private:
     btDefaultCollisionConfiguration _configuration;
+    SphereMeshAlgorithm::CreateFunc _sphereMesh;
+    SphereMeshAlgorithm::CreateFunc _meshSphere;
+    SphereBoxAlgorithm::CreateFunc _sphereBox;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     PairFilter _filter;
     std::vector<Body*> _bodies;
+    std::vector<Body*> _moving;
     std::vector<Body*> _parked;
 };
 

@@ -17,6 +17,7 @@ public:
         uint32_t slot;
         double startSeconds;
     };
+    using ChildList = std::vector<Child, PoolAllocator<Child>>;
 
     SequenceCore() { ease = Ease::Linear; }
 
@@ -31,7 +32,7 @@ public:
     }
     void AppendInterval(double seconds);
 
-    const std::vector<Child>& Children() const { return _children; }
+    const ChildList& Children() const { return _children; }
 
 protected:
     void PlayStretch(double from, double to, bool fresh) override;
@@ -40,7 +41,7 @@ protected:
 private:
     void Place(TweenCore& core, uint32_t slot, double startSeconds, bool keepAsLast = true);
 
-    std::vector<Child> _children;  // by start time, then by placing order
+    ChildList _children;  // by start time, then by placing order
     double _lastStartSeconds = 0.0;
     double _intervalEndSeconds = 0.0;  // end of the last appended interval
 };

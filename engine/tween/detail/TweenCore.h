@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/platform/BlockPool.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -18,6 +20,9 @@ inline constexpr uint32_t NO_PARENT = std::numeric_limits<uint32_t>::max();
 class TweenCore {
 public:
     virtual ~TweenCore() = default;
+    // Tweens come and go with every animation: their memory is pooled.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* block) { BlockPool::Release(block); }
 
     float delaySeconds = 0.0f;
     int loops = 1;  // -1: endless

@@ -74,6 +74,33 @@ TEST_F(TriggerPass, TimeScaleZeroFreezesTheWorldAndDeliversNothing) {
     EXPECT_THAT(sandbox.journal, ElementsAre("Gate trigger-enter Ball", "Ball trigger-enter Gate"));
 }
 
+// A trigger riding on a moving ball is placed anew before every fixed step, not only before a
+// frame's first: at 12 m/s (0.1 m a step) the sensor, a metre ahead of the ball, overlaps the
+// small target only where the first of a frame's two steps leaves it. The sensor, standing
+// apart at first, is put on the ball before the first frame, or after one.
+class RidingTrigger : public ::testing::TestWithParam<int> {};
+
+TEST_P(RidingTrigger, FollowsItsBallAtEveryFixedStep) {
+    const int framesBefore = GetParam();
+    PhysicsSandbox sandbox{NoGravity()};
+    GameObject& ball = sandbox.Ball("Ball", glm::vec3(0.0f));
+    ball.GetComponent<Rigidbody>()->SetLinearVelocity(glm::vec3(12.0f, 0.0f, 0.0f));
+    sandbox.Ball("Target", glm::vec3(1.1f + 0.2f * static_cast<float>(framesBefore), 0.0f, 0.0f), 0.02f);
+    GameObject& sensor = sandbox.scene.CreateObject("Sensor");
+    sensor.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    sensor.AddComponent<BoxCollider>(glm::vec3(0.05f)).SetTrigger(true);
+    sensor.AddComponent<ContactProbe>(sandbox.journal);
+    for (int i = 0; i < framesBefore; ++i) sandbox.Frame();
+    sensor.SetParent(&ball, false);
+    sensor.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+
+    sandbox.Frame();
+    EXPECT_THAT(sandbox.journal, ::testing::Contains("Sensor trigger-enter Target"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SensorAdded, RidingTrigger, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "BeforeTheFirstFrame" : "AfterAFrame"; });
+
 // A ball dropped onto a static floor whose top is at y = 0.
 class FloorDrop : public ::testing::Test {
 protected:
@@ -106,6 +133,32 @@ TEST_F(FloorDrop, CollisionEntersWithContactPointsThenStaysThenExits) {
     sandbox.Frame();
     EXPECT_THAT(sandbox.journal, ElementsAre("Floor collision-enter Ball", "Ball collision-enter Floor",
                                              "Floor collision-exit Ball", "Ball collision-exit Floor"));
+}
+
+// Counts its stays; a type derived from it overrides nothing itself.
+class StayCounter : public Component {
+public:
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    int stays = 0;
+};
+class DerivedStayCounter : public StayCounter {};
+class TriggerListener : public Component {
+public:
+    void OnTriggerExit(GameObject&) override {}
+};
+
+// Deliveries skip the components whose type overrides no callback of the contact's kind.
+TEST_F(FloorDrop, ContactsReachHandlersInheritedFromABaseType) {
+    auto& counter = ball->AddComponent<DerivedStayCounter>();
+    EXPECT_TRUE(counter.HearsCollisions());
+    EXPECT_FALSE(counter.HearsTriggers());
+    auto& listener = ball->AddComponent<TriggerListener>();
+    EXPECT_TRUE(listener.HearsTriggers());
+    EXPECT_FALSE(listener.HearsCollisions());
+    EXPECT_FALSE(ball->GetComponent<Rigidbody>()->HearsCollisions());
+    sandbox.RunFor(1.5);
+    EXPECT_EQ(counter.stays, Probe(*ball).stays);
+    EXPECT_GT(counter.stays, 30);
 }
 
 TEST_F(FloorDrop, InactiveFloorLetsTheBallFallAndCatchesItAgainOnceActive) {

@@ -36,5 +36,26 @@ TEST(BlockPool, BlocksAreAlignedWholeAndReusedWithinTheirSizeClass) {
     EXPECT_EQ((*shared[42])[2], 42);
 }
 
+// Blocks held at once, many more than one slab of their class, never overlap, and each keeps
+// its class when released and taken again.
+TEST(BlockPool, ManyBlocksHeldAtOnceAreSeparate) {
+    for (const std::size_t bytes : {std::size_t{16}, std::size_t{200}, BlockPool::MAX_POOLED_BYTES}) {
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 300; ++i) {
+            blocks.push_back(static_cast<unsigned char*>(BlockPool::Allocate(bytes)));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+            std::memset(blocks.back(), i & 0xff, bytes);
+        }
+        for (int i = 0; i < 300; ++i) {
+            const std::vector<unsigned char> expected(bytes, static_cast<unsigned char>(i & 0xff));
+            EXPECT_EQ(std::memcmp(blocks[i], expected.data(), bytes), 0) << bytes << " block " << i;
+        }
+        for (unsigned char* block : blocks) BlockPool::Release(block);
+        void* again = BlockPool::Allocate(bytes);
+        std::memset(again, 0xcd, bytes);
+        BlockPool::Release(again);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,6 +79,40 @@ TEST_F(RectTransformNesting, ChildrenLayOutInTheNearestAncestorRectangle) {
     ExpectNear(inner.Size(), {580, 280}, "inner follows the parent");
 }
 
+// LayoutStamp follows the rectangles it lays out in, also after they change: a rectangle added
+// between, the object moved under another panel, a rectangle on its way out.
+TEST_F(RectTransformNesting, LayoutStampFollowsTheCurrentAncestors) {
+    RectTransform& panel = ui::MakePanel(canvas, "Panel", ui::Layout::Fill());
+    RectTransform& other = ui::MakePanel(canvas, "Other", ui::Layout::Fill());
+    GameObject& group = panel.GetGameObject().CreateChild("Group");
+    RectTransform& inner = ui::MakePanel(group, "Inner", ui::Layout::Fill());
+
+    uint64_t stamp = inner.LayoutStamp();
+    panel.SetSizeDelta({10, 10});
+    EXPECT_GT(inner.LayoutStamp(), stamp);
+
+    RectTransform& between = group.AddComponent<RectTransform>();
+    stamp = inner.LayoutStamp();
+    between.SetPivot({0.0f, 0.0f});
+    EXPECT_GT(inner.LayoutStamp(), stamp);
+
+    inner.GetGameObject().SetParent(&other.GetGameObject());
+    other.SetPivot({0.2f, 0.2f});
+    stamp = inner.LayoutStamp();
+    panel.SetSizeDelta({20, 20});
+    between.SetPivot({0.5f, 0.5f});
+    EXPECT_EQ(inner.LayoutStamp(), stamp);  // no longer its ancestors
+
+    inner.GetGameObject().SetParent(&group);
+    EXPECT_GT(inner.LayoutStamp(), stamp);  // between's pivot counts again
+    world.Destroy(between);
+    stamp = inner.LayoutStamp();
+    between.SetPivot({0.1f, 0.1f});
+    EXPECT_EQ(inner.LayoutStamp(), stamp);
+    panel.SetSizeDelta({30, 30});
+    EXPECT_GT(inner.LayoutStamp(), stamp);
+}
+
 TEST_F(RectTransformNesting, SetPositionAndSizeRoundTripThroughScaledParents) {
     RectTransform& panel = ui::MakePanel(canvas, "Panel", ui::Layout::Centered({400, 400}));
     panel.SetLocalScale({0.5f, 2.0f});

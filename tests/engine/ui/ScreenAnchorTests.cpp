@@ -49,6 +49,24 @@ TEST_F(ScreenAnchorTest, KeepsTheWidgetOverItsTargetAsTheTargetMoves) {
     EXPECT_EQ(label.GetGameObject().GetComponent<RectTransform>()->ScreenRect().Center(), before);
 }
 
+// The anchor keeps the RectTransform it found, and finds the next one once that one is gone.
+TEST_F(ScreenAnchorTest, PlacesARectTransformThatReplacedTheFirst) {
+    GameObject& target = scene.CreateObject("Target");
+    target.GetTransform().SetPosition({0.5f, 0.0f, 5.0f});
+    Image& label = ui::MakeImage(canvas, "Label", ui::Layout::Centered({40, 40}), glm::vec4(1.0f));
+    GameObject& widget = label.GetGameObject();
+    widget.AddComponent<ScreenAnchor>(target.GetHandle());
+    Activate();
+    world.UpdateComponents();
+
+    world.Destroy(*widget.GetComponent<RectTransform>());
+    RectTransform& replacement = widget.AddComponent<RectTransform>();
+    world.UpdateComponents();
+    const glm::vec3 expected = camera->WorldToScreenPoint(target.GetTransform().Position());
+    EXPECT_NEAR(replacement.Position().x, expected.x, 0.5f);
+    EXPECT_NEAR(replacement.Position().y, expected.y, 0.5f);
+}
+
 struct FollowCase {
     const char* name;
     std::function<void(Camera&, GameObject& target, RectTransform& panel, RectTransform& label)> change;

@@ -29,6 +29,22 @@ TEST_F(ForceReferenceManagerTest, NearestPointGivesTheSpeedAndTheEarlierWinsATie
     EXPECT_FLOAT_EQ(forces.GetForceForTarget({-1.5f, 3, 5}), 7.0f);
 }
 
+// Positions are remembered between calls: moving a point, itself or through its parent, counts.
+TEST_F(ForceReferenceManagerTest, MovedPointsCountAtTheNextCall) {
+    ForceReferencePoint near = Point({0, 0, 1}, 5.0f);
+    ForceReferenceManager forces({near, Point({0, 0, 4}, 8.0f)});
+    engine::GameObject& parent = _scene.CreateObject("Board");
+    near.referenceTransform->SetParent(&parent);
+    EXPECT_FLOAT_EQ(forces.GetForceForTarget({0, 0, 0}), 5.0f);
+
+    parent.GetTransform().SetPosition({0, 0, 6});
+    EXPECT_FLOAT_EQ(forces.GetForceForTarget({0, 0, 0}), 8.0f);
+    near.referenceTransform->GetTransform().SetLocalPosition({0, 0, -6});
+    EXPECT_FLOAT_EQ(forces.GetForceForTarget({0, 0, 0}), 5.0f);
+    forces.forceReferencePoints.erase(forces.forceReferencePoints.begin());
+    EXPECT_FLOAT_EQ(forces.GetForceForTarget({0, 0, 0}), 8.0f);
+}
+
 TEST_F(ForceReferenceManagerTest, WithoutALivePointGivesTwentyAndWarnsEveryCall) {
     ForceReferencePoint gone = Point({0, 0, 1}, 5.0f);
     world.Destroy(*gone.referenceTransform.Get());
