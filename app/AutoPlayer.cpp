@@ -20,9 +20,9 @@
 #include "game/Player/PlayerController.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
+#include "game/Query/InGame/CurrencyQueries.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
-#include "game/Score/LevelEndTicketDataManager.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
@@ -73,7 +73,8 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _random(seed ^ 0x5eed'a070'0001ull),
       _levels(levels),
       _print(print),
-      _shopper(engine, pointer) {}
+      _shopper(engine, pointer),
+      _levelEnd(engine, pointer, seed) {}
 
 AutoPlayer::~AutoPlayer() = default;
 
@@ -95,6 +96,7 @@ bool AutoPlayer::Connect() {
     // The main menu is entered after every exit callback of the level end, the promotion's too.
     _onMainMenuEnter = game::StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
                                                  game::StateCallback::Bind<&AutoPlayer::OnMainMenuEnter>(*this));
+    _levelEnd.Connect(*_eventAggregator);
     return true;
 }
 
@@ -124,7 +126,9 @@ void AutoPlayer::BeforeFrame() {
     }
     if (frame < _nextActionFrame) return;
 
-    if (inMenu && _shopper.IsDue(_levelsPlayed)) {
+    if (_levelEnd.IsAdvertisementShown()) {
+        if (_levelEnd.CloseAdvertisement(frame)) _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+    } else if (inMenu && _shopper.IsDue(_levelsPlayed)) {
         _shopper.Step(_levelsPlayed, frame);
     } else if (inMenu) {
         if (PressButton("PlayButton")) {
@@ -134,7 +138,8 @@ void AutoPlayer::BeforeFrame() {
     } else if (fsm.IsInState(GameStateType::Gameplay)) {
         TryThrow();
     } else if (fsm.IsInState(GameStateType::LevelEnd)) {
-        if (PressButton("ContinueButton")) _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+        // A rematch starts another level: never after the last one.
+        if (_levelEnd.Step(frame, _levelsPlayed < _levels)) _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
     }
 }
 
@@ -205,6 +210,7 @@ std::optional<std::pair<glm::vec2, glm::vec2>> AutoPlayer::PlanSwipe(const engin
 
 void AutoPlayer::OnGameplayEnter() {
     _placePlayed = 1;
+    _levelStartFrame = _engine->GetTime().FrameCount();  // a rematch starts without the play button
     auto* boardManager = _ingameScene->FindComponent<game::BoardManager>();
     _boardIndexPlayed = boardManager ? boardManager->CurrentBoardIndex() : 0;
     auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
@@ -220,6 +226,7 @@ void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {
 
 void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
     ++_levelsPlayed;
+    _levelEnd.Begin();
     std::string line = fmt::format("level {}: board {} {} {}", _levelsPlayed, _boardIndexPlayed,
                                    _bonusBoardPlayed ? "bonus" : "normal",
                                    args.LevelEndStatus == game::LevelEndStatus::Win ? "win" : "lose");
@@ -244,13 +251,16 @@ void AutoPlayer::OnMainMenuEnter() {
 std::string AutoPlayer::LevelEndFields() const {
     // The order is that of the level end; a bonus board has the player alone in it.
     std::string fields = fmt::format(" | place {}", _bonusBoardPlayed ? 1 : _placePlayed);
-    const auto* tickets = _uiScene->FindComponent<game::LevelEndTicketDataManager>();
-    fields += fmt::format(" | tickets {}", tickets ? tickets->TicketAmount() : 0);
+    fields += fmt::format(" | tickets {}", _levelEnd.PaidTickets());
     const auto* league = _engine->GetWorld().FindScene(game::FIRST_SCENE)->FindComponent<game::RankDataManager>();
     if (const game::RankingData* data = league ? league->RankData() : nullptr) {
         fields += fmt::format(" | league {} points {} row {}", data->CurrentLeague, data->PlayerScore,
                               static_cast<int64_t>(data->PlayerOrder) + 1);
     }
+    auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
+    const int32_t wallet =
+        queries.Query<game::GetCurrencyAmountResponse>(game::GetCurrencyAmountRequest{.CurrencyId = "1"}).Amount;
+    fields += fmt::format(" | x {} | wallet {}", _levelEnd.AppliedMultiplier(), wallet);
     return fields;
 }
 

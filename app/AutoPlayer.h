@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoLevelEnd.h"
 #include "app/AutoShopper.h"
 #include "game/FSM/GameStateType.h"
 
@@ -34,7 +35,9 @@ namespace app {
 // calibration. Called once before every frame. One line per finished level goes to `print` when
 // the level end is left: the board, the result and every competitor's total, then the player's
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
-// result and any promotion carried out at leaving. Its visits
+// result and any promotion carried out at leaving, the multiplier the level end applied and the
+// wallet after its transfer. The level end's screens are answered by AutoLevelEnd; the tickets
+// shown are those its transfer paid (0 after a rematch, which leaves before it). Its visits
 // to the shop after every fifth level (AutoShopper) go to the log.
 class AutoPlayer {
 public:
@@ -97,6 +100,7 @@ private:
     uint64_t _levelStartFrame = 0;
     std::string _failure;
     AutoShopper _shopper;
+    AutoLevelEnd _levelEnd;
 };
 
 }  // namespace app
