@@ -146,7 +146,8 @@ MultiplierParts BuildMultiplier(engine::ui::Parent levelEnd, LevelEndTicketDataM
         panel, "MultiplierCard", Layout::At(engine::ui::TOP_CENTRE, {0, -MULTIPLIER_CARD_TOP}, MULTIPLIER_CARD_SIZE),
         theme::PANEL, "panel");
     card.SetRaycastTarget(false);
-    engine::ui::MakeText(card, "Caption", Layout::At(engine::ui::TOP_LEFT, {40, -30}, {220, 200}), "MULTIPLY\nYOUR\nTICKETS",
+    engine::ui::MakeText(card, "Caption", Layout::At(engine::ui::TOP_LEFT, {40, -30}, {220, 200}),
+                         "MULTIPLY\nYOUR\nTICKETS",
                          TextStyle()
                              .WithSize(theme::TEXT_SMALL)
                              .WithColour(theme::TEXT_SOFT)
@@ -166,8 +167,8 @@ MultiplierParts BuildMultiplier(engine::ui::Parent levelEnd, LevelEndTicketDataM
                              fmt::format("x{}", sector.multiplier),
                              TextStyle().WithSize(theme::TEXT_CAPTION).WithColour(sector.labelColour));
     }
-    engine::Image& arrow =
-        MakeDialPart(dial, "Arrow", {ARROW_WIDTH, DIAL_RADIUS + 10.0f}, {0.5f, 0.0f}, theme::TEXT, "pill");
+    engine::Image& arrow = MakeDialPart(dial, "Arrow", {ARROW_WIDTH, DIAL_RADIUS + 10.0f}, {0.5f, 0.0f}, theme::TEXT,
+                                        "pill");
     MakeDialPart(dial, "Pin", glm::vec2(56.0f), glm::vec2(0.5f), theme::ACCENT, "circle");
     auto& handler = card.GetGameObject().AddComponent<TicketMultiplierHandler>(HandleOf(tickets), ObjectOf(arrow));
 
@@ -186,15 +187,16 @@ struct WorldBarParts {
 
 WorldBarParts BuildWorldBar(engine::ui::Parent levelEnd) {
     engine::Image& card = engine::ui::MakeImage(
-        levelEnd, level_end::WORLD_BAR, Layout::At(engine::ui::BOTTOM_RIGHT, {-SIDE_MARGIN, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE),
-        theme::PANEL, "panel");
+        levelEnd, level_end::WORLD_BAR,
+        Layout::At(engine::ui::BOTTOM_RIGHT, {-SIDE_MARGIN, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE), theme::PANEL, "panel");
     card.SetRaycastTarget(false);
     engine::ui::MakeText(card, "Title", Layout::Row(1, -8, 56, 28), "NEXT WORLD",
                          TextStyle()
                              .WithSize(theme::TEXT_SMALL)
                              .WithColour(theme::TEXT_SOFT)
                              .WithAlignment(engine::TextHorizontalAlign::Left));
-    engine::Image& track = engine::ui::MakeImage(card, "Track", Layout::Row(0, 20, 44, 28), theme::PANEL_RAISED, "pill");
+    engine::Image& track = engine::ui::MakeImage(card, "Track", Layout::Row(0, 20, 44, 28), theme::PANEL_RAISED,
+                                                 "pill");
     track.SetRaycastTarget(false);
     engine::Image& fill = engine::ui::MakeImage(track, "Fill", Layout::Fill(), theme::ACCENT, "pill");
     fill.SetRaycastTarget(false);
@@ -232,10 +234,10 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
                                                   theme::TEXT_BODY);
     engine::ui::ButtonWidget lost = MakeButton(panels.placePanelObject, level_end::LOST_BUTTON, RightButton(), "NEXT",
                                                theme::PANEL_RAISED, theme::TEXT, theme::TEXT_BODY);
-    engine::ui::ButtonWidget collect = MakeButton(
-        panels.bonusPanelObject, level_end::COLLECT_BUTTON,
-        Layout::At(engine::ui::BOTTOM_CENTRE, {0, LEVEL_END_BUTTON_BOTTOM}, {CENTRE_BUTTON_WIDTH, LEVEL_END_BUTTON_HEIGHT}),
-        "COLLECT", theme::POSITIVE, theme::TEXT_ON_ACCENT, theme::TEXT_LARGE);
+    engine::ui::ButtonWidget collect = MakeButton(panels.bonusPanelObject, level_end::COLLECT_BUTTON,
+                                                  Layout::At(engine::ui::BOTTOM_CENTRE, {0, LEVEL_END_BUTTON_BOTTOM},
+                                                             {CENTRE_BUTTON_WIDTH, LEVEL_END_BUTTON_HEIGHT}),
+                                                  "COLLECT", theme::POSITIVE, theme::TEXT_ON_ACCENT, theme::TEXT_LARGE);
     MultiplierParts multiplier = BuildMultiplier(levelEnd, ticketData);
     const WorldBarParts worldBar = BuildWorldBar(levelEnd);
     MakeWalletLabel(levelEnd, Layout::At(engine::ui::BOTTOM_LEFT, {SIDE_MARGIN, INFO_ROW_BOTTOM}, WALLET_LABEL_SIZE));
@@ -253,16 +255,16 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
                                                       tickets, HandleOf(ranking.ticketText));
     auto& nextWorld = MakeStep<NextWorldUIEnabler>(normal, "NextWorldUIEnabler", HandleOf(worldBar.bar),
                                                    HandleOf(worldBar.manager));
-    auto& continueStep =
-        MakeStep<ContinueEnabler>(normal, "ContinueEnabler", HandleOf(continueButton), HandleOf(multiplier.buttons));
+    auto& continueStep = MakeStep<ContinueEnabler>(normal, "ContinueEnabler", HandleOf(continueButton),
+                                                   HandleOf(multiplier.buttons));
 
     engine::GameObject& bonus = scene.CreateObject(level_end::BONUS_PANEL_SEQUENCE);
     auto& bonusPanel = MakeStep<BonusPanelEnabler>(bonus, "BonusPanelEnabler", HandleOf(panels.bonusEnd));
     auto& bonusTransfer = MakeStep<TicketTransferToWallet>(bonus, "TicketTransferToWallet",
                                                            std::vector<engine::Handle<engine::GameObject>>{},
                                                            ticketAmount, tickets, HandleOf(panels.bonusAmountText));
-    auto& bonusContinue =
-        MakeStep<ContinueEnabler>(bonus, "ContinueEnabler", HandleOf(continueButton), ObjectOf(collect.button));
+    auto& bonusContinue = MakeStep<ContinueEnabler>(bonus, "ContinueEnabler", HandleOf(continueButton),
+                                                    ObjectOf(collect.button));
 
     // Both runners on one object, so that each one's start callbacks, which clear the other's
     // screens, go with both.
@@ -286,9 +288,8 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
     lost.object.AddComponent<LostButton>(engine::Handle<CommandStep>(&losePanel));
     lost.object.AddComponent<ButtonEventor>("lost");
     collect.object.AddComponent<LostButton>(engine::Handle<CommandStep>(&bonusPanel));
-    multiplier.claim.object.AddComponent<RewardedClaimButton>(HandleOf(multiplier.handler),
-                                                              engine::Handle<CommandStep>(&rankingPanel),
-                                                              HandleOf(multiplier.noThanks.button));
+    multiplier.claim.object.AddComponent<RewardedClaimButton>(
+        HandleOf(multiplier.handler), engine::Handle<CommandStep>(&rankingPanel), HandleOf(multiplier.noThanks.button));
     multiplier.claim.object.AddComponent<ButtonEventor>("claim");
     multiplier.noThanks.object.AddComponent<LevelEndNoThanksButton>(engine::Handle<CommandStep>(&rankingPanel),
                                                                     HandleOf(multiplier.noThanks.button),

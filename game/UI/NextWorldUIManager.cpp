@@ -15,8 +15,7 @@
 
 namespace game {
 
-void NextWorldUIManager::Construct(IQueryService& queryService, IEventAggregator& eventAggregator,
-                                   GameFlow& gameFlow) {
+void NextWorldUIManager::Construct(IQueryService& queryService, IEventAggregator& eventAggregator, GameFlow& gameFlow) {
     _queryService = &queryService;
     _eventAggregator = &eventAggregator;
     _gameFlow = &gameFlow;
@@ -55,8 +54,8 @@ void NextWorldUIManager::UpdateNextWorldUI() {
     engine::Image* fill = _fillImage.Get();
     const LevelProgressionData* progression = _queryService->QueryRef<LevelProgressionData>(Get{});
     if (!fill || !progression) return;
-    const float target =
-        static_cast<float>(ProgressOf(progression->currentRawBoardIndex)) / static_cast<float>(BOARDS_PER_WORLD);
+    const float target = static_cast<float>(ProgressOf(progression->currentRawBoardIndex)) /
+                         static_cast<float>(BOARDS_PER_WORLD);
     _fill.Kill();
     engine::TweenRunner* tweens = fill->GetWorld().GetSystem<engine::TweenRunner>();
     if (!tweens) {

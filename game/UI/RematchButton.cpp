@@ -18,8 +18,8 @@ void RematchButton::OnClick() {
     if (!_monetizationService->ShowRewardedAd({.Context = AD_CONTEXT, .Reward = AD_REWARD})) return;
     _reward = _eventAggregator->Subscribe<RewardedAdReceivedRewardEvent, &RematchButton::OnRewardedAdCompleted>(*this);
     _hidden = _eventAggregator->Subscribe<RewardedAdHiddenEvent, &RematchButton::OnRewardedAdHidden>(*this);
-    _failed =
-        _eventAggregator->Subscribe<RewardedAdFailedToDisplayEvent, &RematchButton::OnRewardedAdFailedToDisplay>(*this);
+    _failed = _eventAggregator->Subscribe<RewardedAdFailedToDisplayEvent, &RematchButton::OnRewardedAdFailedToDisplay>(
+        *this);
 }
 
 void RematchButton::OnRewardedAdCompleted(const RewardedAdReceivedRewardEventArgs&) {

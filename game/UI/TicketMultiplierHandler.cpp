@@ -44,8 +44,8 @@ void TicketMultiplierHandler::ExecuteArrowAnimation() {
 bool TicketMultiplierHandler::TriggerRewardedAdAndSubscribeReward() {
     StopArrow();
     if (!_monetizationService->ShowRewardedAd({.Context = AD_CONTEXT, .Reward = AD_REWARD})) return false;
-    _reward = _eventAggregator->Subscribe<RewardedAdReceivedRewardEvent, &TicketMultiplierHandler::OnRewardedAdCompleted>(
-        *this);
+    _reward = _eventAggregator
+                  ->Subscribe<RewardedAdReceivedRewardEvent, &TicketMultiplierHandler::OnRewardedAdCompleted>(*this);
     _hidden = _eventAggregator->Subscribe<RewardedAdHiddenEvent, &TicketMultiplierHandler::OnRewardedAdHidden>(*this);
     _failed = _eventAggregator
                   ->Subscribe<RewardedAdFailedToDisplayEvent, &TicketMultiplierHandler::OnRewardedAdFailedToDisplay>(
@@ -76,8 +76,8 @@ void TicketMultiplierHandler::OnRewardedAdCompleted(const RewardedAdReceivedRewa
     if (LevelEndTicketDataManager* tickets = _levelEndTicketDataManager.Get()) {
         // Kept within the balance's range rather than wrapping round.
         const int64_t multiplied = static_cast<int64_t>(tickets->TicketAmount()) * _currentTicketMultiplier;
-        tickets->SetTicketAmount(static_cast<int32_t>(std::clamp<int64_t>(
-            multiplied, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+        tickets->SetTicketAmount(static_cast<int32_t>(
+            std::clamp<int64_t>(multiplied, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
     }
 }
 

@@ -26,8 +26,8 @@ struct RewardedAdReceivedRewardEventArgs;
 // request until its reward, close or display failure (or until it is disabled).
 class TicketMultiplierHandler final : public engine::Component {
 public:
-    static constexpr float ARROW_ANGLE = 42.0f;      // degrees to either side
-    static constexpr float SWING_SECONDS = 1.0f;     // one way
+    static constexpr float ARROW_ANGLE = 42.0f;   // degrees to either side
+    static constexpr float SWING_SECONDS = 1.0f;  // one way
     static constexpr const char* AD_CONTEXT = "level_end";
     static constexpr const char* AD_REWARD = "ticket_multiplier";
 

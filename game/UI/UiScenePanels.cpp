@@ -260,8 +260,8 @@ LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
     losePanel.GetGameObject().SetActive(false);
 
     engine::RectTransform& bonusPanel = engine::ui::MakePanel(panel, "BonusEndPanel", Layout::Fill());
-    engine::Image& bonus = MakeCard(bonusPanel, "BonusCard",
-                                    Layout::At(engine::ui::TOP_CENTRE, {0, -330}, {900, 560}), theme::PANEL);
+    engine::Image& bonus = MakeCard(bonusPanel, "BonusCard", Layout::At(engine::ui::TOP_CENTRE, {0, -330}, {900, 560}),
+                                    theme::PANEL);
     engine::ui::MakeText(bonus, "Title", Layout::Row(1, -40, 120), "BONUS BOARD",
                          TextStyle().WithSize(theme::TEXT_HEADING));
     engine::Text& amount = engine::ui::MakeText(bonus, "Amount", Layout::Row(1, -180, 180), "0",

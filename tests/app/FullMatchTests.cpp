@@ -17,6 +17,7 @@
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/CurrencyEvents.h"
 #include "game/Event/InGame/LeagueEvents.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
@@ -35,6 +36,7 @@
 #include "game/UI/ScoreUIHorizontalGrid.h"
 #include "game/UI/ScoreUIManager.h"
 #include "game/UI/ScoreUIVerticalGrid.h"
+#include "game/Wallet/WalletSaveData.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"
@@ -52,6 +54,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -441,6 +444,14 @@ protected:
         std::ofstream(_dataDirectory / "Saves" / "RankingData.json") << game::SaveSerializer::ToJsonText(record);
     }
 
+    static constexpr int32_t START_TICKETS = 40;
+
+    void WriteWallet(int32_t tickets) {
+        game::WalletSaveData wallet;
+        wallet.Currencies["1"] = tickets;
+        std::ofstream(_dataDirectory / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(wallet);
+    }
+
     std::shared_ptr<game::RankingData> SavedLeague() const {
         std::ifstream file(_dataDirectory / "Saves" / "RankingData.json");
         std::stringstream text;
@@ -474,6 +485,7 @@ protected:
 
 TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     WriteLeagueRecord();
+    WriteWallet(START_TICKETS);
     WriteBoardIndex(3);  // two wins open a world: its bonus board pays its total
     Start(7, 8);
     // Read while the competitors live: the opponents go with their match.
@@ -486,8 +498,16 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     std::vector<Order> orders;
     std::vector<int32_t> tickets;
     std::vector<std::shared_ptr<game::RankingData>> records;  // saved, at each return to the menu
+    std::vector<int32_t> credits(1, 0);                       // paid into the wallet, per level end
+    int32_t debits = 0;
     engine::Subscription orderWatch;
     engine::Subscription upgradeWatch;
+    engine::Subscription creditWatch;
+    engine::Subscription debitWatch;
+    auto onCredit = [&](const game::CurrencyAddedArgs& args) {
+        if (_flow && _flow->Fsm().IsInState(GameStateType::LevelEnd)) credits.back() += args.Cost.Cost;
+    };
+    auto onDebit = [&](const game::CurrencyRemovedArgs& args) { debits += args.Cost.Cost; };
     int upgrades = 0;
     auto onRankUpdate = [&](const game::RankUpdateArgs& args) { upgrades += args.IsLeagueUpgrade ? 1 : 0; };
     auto onOrder = [&](const game::LevelEndDataArgs& args) {
@@ -514,13 +534,20 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
                 game::LevelEndCompetitorDataEvent::Handler::Bind(onOrder));
             upgradeWatch = _events->Subscribe<game::RankUpdateEvent>(
                 game::RankUpdateEvent::Handler::Bind(onRankUpdate));
+            creditWatch = _events->Subscribe<game::CurrencyAddedEvent>(
+                game::CurrencyAddedEvent::Handler::Bind(onCredit));
+            debitWatch = _events->Subscribe<game::CurrencyRemovedEvent>(
+                game::CurrencyRemovedEvent::Handler::Bind(onDebit));
         }
         ExpectBoardFollowsTheResults();
         if (!_flow) continue;
         const bool levelEnd = _flow->Fsm().IsInState(GameStateType::LevelEnd);
         if (levelEnd && !inLevelEnd)
             tickets.push_back(Ui().FindComponent<game::LevelEndTicketDataManager>()->TicketAmount());
-        if (!levelEnd && inLevelEnd) records.push_back(SavedLeague());
+        if (!levelEnd && inLevelEnd) {
+            records.push_back(SavedLeague());
+            credits.push_back(0);
+        }
         inLevelEnd = levelEnd;
     }
     ASSERT_TRUE(_player->IsFinished());
@@ -528,10 +555,14 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     ASSERT_EQ(tickets.size(), 8u);
     ASSERT_EQ(records.size(), 8u);
     ASSERT_EQ(_lines.size(), 8u);
+    for (int frame = 0; frame < 10; ++frame) Step(false);  // the last saves land
 
     const game::LevelEndTicketDataContainerSO table;
     bool promoted = false;
     int32_t league = 0;
+    int32_t paidTotal = 0;
+    int claimsPaid = 0;
+    int32_t wallet = START_TICKETS;
     for (size_t i = 0; i < orders.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         const int32_t place = orders[i].place;
@@ -558,16 +589,45 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
             EXPECT_FALSE(record.ReadyForLeagueUpgrade);
             league = record.CurrentLeague;
         }
+        // The level's tickets times the claim's multiplier reach the wallet, or nothing after a
+        // rematch (a loss left before the transfer); the line shows what was paid.
+        std::smatch paid;
+        ASSERT_TRUE(std::regex_search(_lines[i], paid, std::regex(R"(\| x (\d) \| wallet (\d+)$)"))) << _lines[i];
+        const int32_t multiplier = std::stoi(paid[1]);
+        EXPECT_GE(multiplier, 1);
+        EXPECT_LE(multiplier, 5);
+        const bool rematch = credits[i] == 0 && tickets[i] > 0;
+        if (rematch) {
+            EXPECT_EQ(multiplier, 1);
+            EXPECT_NE(_lines[i].find(" lose "), std::string::npos);
+        } else {
+            EXPECT_EQ(credits[i], tickets[i] * multiplier);
+        }
+        paidTotal += credits[i];
+        claimsPaid += multiplier > 1 ? 1 : 0;
+        wallet += credits[i];
+        EXPECT_EQ(std::stoi(paid[2]), wallet - (i >= 5 ? debits : 0));
+
         // The autoplayer's line ends with what the level end left.
         const std::string fields = " | place " + std::to_string(bonus ? 1 : place + 1) + " | tickets " +
-                                   std::to_string(tickets[i]) + " | league " + std::to_string(record.CurrentLeague) +
+                                   std::to_string(credits[i]) + " | league " + std::to_string(record.CurrentLeague) +
                                    " points " + std::to_string(record.PlayerScore) + " row " +
-                                   std::to_string(record.PlayerOrder + 1);
+                                   std::to_string(record.PlayerOrder + 1) + " | x " + std::to_string(multiplier) +
+                                   " | wallet " + paid[2].str();
         ASSERT_GE(_lines[i].size(), fields.size());
         EXPECT_EQ(_lines[i].substr(_lines[i].size() - fields.size()), fields);
     }
     ASSERT_GE(upgrades, 1) << "first place was never reached; pick another seed";
     EXPECT_TRUE(promoted);
+    EXPECT_GE(claimsPaid, 1) << "no claim paid; pick another seed";
+    // Tickets are conserved: the saved wallet is the start, plus every level's payment, minus
+    // what the shop visit after the fifth level spent.
+    std::ifstream file(_dataDirectory / "Saves" / "WalletSaveData.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto saved = game::SaveSerializer::FromJsonText<game::WalletSaveData>(text.str());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + paidTotal - debits);
 }
 
 }  // namespace

@@ -18,18 +18,17 @@ void CommandExecutionerStateMapper::Construct(IEventAggregator& eventAggregator,
 }
 
 void CommandExecutionerStateMapper::OnEnable() {
-    _levelEndInit =
-        _eventAggregator->Subscribe<LevelEndInitEvent, &CommandExecutionerStateMapper::OnLevelEndInit>(*this);
+    _levelEndInit = _eventAggregator->Subscribe<LevelEndInitEvent, &CommandExecutionerStateMapper::OnLevelEndInit>(
+        *this);
 }
 
 void CommandExecutionerStateMapper::OnDisable() { _levelEndInit.Reset(); }
 
 void CommandExecutionerStateMapper::OnLevelEndInit(const LevelEndInitArgs&) {
-    const bool isBonusBoard =
-        _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
+    const bool isBonusBoard = _queryService->Query<BonusBoardStatusResponse>(BonusBoardStatusRequest{}).IsBonusBoard;
     engine::Log::Info(fmt::format("isBonusBoard: {0}", isBonusBoard ? "True" : "False"));
-    const engine::Handle<CommandExecutioner>& chosen =
-        isBonusBoard ? _bonusPanelCommandExecutioner : _levelEndCommandExecutioner;
+    const engine::Handle<CommandExecutioner>& chosen = isBonusBoard ? _bonusPanelCommandExecutioner
+                                                                    : _levelEndCommandExecutioner;
     if (CommandExecutioner* executioner = chosen.Get()) executioner->StartExecutionWithDelay();
 }
 
