@@ -59,9 +59,9 @@ TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPric
     start.Currencies["1"] = START_TICKETS;
     std::ofstream(_dataDirectory / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(start);
     const int levels = Levels();
-    const std::string output =
-        RunProgram(fmt::format("'{}' --headless --autoplay --levels {} --seed {} --ads {} --data-dir '{}' 2>&1",
-                               BALLGAME_BINARY, levels, GetParam().seed, GetParam().ads, _dataDirectory.string()));
+    const std::string output = RunProgram(
+        fmt::format("'{}' --headless --autoplay --levels {} --seed {} --ads {} --data-dir '{}' 2>&1", BALLGAME_BINARY,
+                    levels, GetParam().seed, GetParam().ads, _dataDirectory.string()));
 
     static const std::regex LEVEL(R"(^level (\d+): .* \| tickets (\d+) \| .* \| x ([1-5]) \| wallet (-?\d+)$)");
     static const std::regex BOUGHT(R"(shop: bought \S+ for (\d+) \| wallet (-?\d+)$)");
