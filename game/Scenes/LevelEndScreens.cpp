@@ -45,13 +45,13 @@ using engine::ui::TextStyle;
 // The sequences start soon after the result shows.
 constexpr float SEQUENCE_START_DELAY = 0.5f;
 
-// The bottom rows of the level end: the wallet and the world bar, then the buttons.
+// The bottom rows of the level end: the world bar, then the buttons.
 constexpr float SIDE_MARGIN = 40.0f;
 constexpr float WIDE_BUTTON_WIDTH = 600.0f;
 constexpr float NARROW_BUTTON_WIDTH = 360.0f;
 constexpr float CENTRE_BUTTON_WIDTH = 640.0f;
 constexpr float INFO_ROW_BOTTOM = LEVEL_END_BUTTON_BOTTOM + LEVEL_END_BUTTON_HEIGHT + 30.0f;
-constexpr glm::vec2 WORLD_BAR_SIZE{560.0f, 130.0f};
+constexpr glm::vec2 WORLD_BAR_SIZE{1000.0f, 130.0f};
 
 // The multiplier's dial: a card where the place panel stands, the dial's centre near its foot.
 constexpr glm::vec2 MULTIPLIER_CARD_SIZE{1000.0f, 350.0f};
@@ -188,7 +188,7 @@ struct WorldBarParts {
 WorldBarParts BuildWorldBar(engine::ui::Parent levelEnd) {
     engine::Image& card = engine::ui::MakeImage(
         levelEnd, level_end::WORLD_BAR,
-        Layout::At(engine::ui::BOTTOM_RIGHT, {-SIDE_MARGIN, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE), theme::PANEL, "panel");
+        Layout::At(engine::ui::BOTTOM_CENTRE, {0.0f, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE), theme::PANEL, "panel");
     card.SetRaycastTarget(false);
     engine::ui::MakeText(card, "Title", Layout::Row(1, -8, 56, 28), "NEXT WORLD",
                          TextStyle()
@@ -240,7 +240,8 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
                                                   "COLLECT", theme::POSITIVE, theme::TEXT_ON_ACCENT, theme::TEXT_LARGE);
     MultiplierParts multiplier = BuildMultiplier(levelEnd, ticketData);
     const WorldBarParts worldBar = BuildWorldBar(levelEnd);
-    MakeWalletLabel(levelEnd, Layout::At(engine::ui::BOTTOM_LEFT, {SIDE_MARGIN, INFO_ROW_BOTTOM}, WALLET_LABEL_SIZE));
+    // Where the main menu has it, right of the result.
+    MakeWalletLabel(levelEnd, Layout::At(engine::ui::TOP_RIGHT, {-SIDE_MARGIN, -60.0f}, WALLET_LABEL_SIZE));
 
     // The normal sequence. Claim and no thanks answer the ranking panel's step, so the transfer
     // after it pays the tickets as the multiplier left them.
