@@ -187,8 +187,8 @@ struct WorldBarParts {
 
 WorldBarParts BuildWorldBar(engine::ui::Parent levelEnd) {
     engine::Image& card = engine::ui::MakeImage(
-        levelEnd, level_end::WORLD_BAR,
-        Layout::At(engine::ui::BOTTOM_CENTRE, {0.0f, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE), theme::PANEL, "panel");
+        levelEnd, level_end::WORLD_BAR, Layout::At(engine::ui::BOTTOM_CENTRE, {0.0f, INFO_ROW_BOTTOM}, WORLD_BAR_SIZE),
+        theme::PANEL, "panel");
     card.SetRaycastTarget(false);
     engine::ui::MakeText(card, "Title", Layout::Row(1, -8, 56, 28), "NEXT WORLD",
                          TextStyle()
@@ -278,8 +278,11 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
         std::vector<CommandStep*>{&bonusPanel, &bonusTransfer, &bonusContinue}, SEQUENCE_START_DELAY);
     normalRunner.OnStartExecution.Add(engine::Delegate<void()>::Bind<&CommandExecutioner::Reset>(bonusRunner));
     bonusRunner.OnStartExecution.Add(engine::Delegate<void()>::Bind<&CommandExecutioner::Reset>(normalRunner));
+    // The leaderboard comes in once the place panel is answered (at once after a win): it is
+    // drawn by the ranking steps that follow, and the two would not fit together.
     auto& leaderboard = sequences.AddComponent<ObjectActivator>(HandleOf(ranking.panel));
-    leaderboard.ShowOn(normalRunner.OnStartExecution);
+    leaderboard.HideOn(normalRunner.OnStartExecution);
+    leaderboard.ShowOn(losePanel.OnCompleted);
     leaderboard.HideOn(bonusRunner.OnStartExecution);
     sequences.AddComponent<CommandExecutionerStateMapper>(HandleOf(normalRunner), HandleOf(bonusRunner));
 

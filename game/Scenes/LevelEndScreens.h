@@ -33,7 +33,8 @@ inline constexpr const char* BONUS_PANEL_SEQUENCE = "BonusPanelSequence";
 // with their animation, the multiplier's swinging arrow with claim and no thanks, the transfer of
 // the tickets into the wallet, the world bar, then the continue button in place of claim and no
 // thanks. After a bonus board: the collected amount (until collect), the transfer, continue. The
-// ranking panel shows during a normal level end only; each sequence clears what the other left.
+// ranking panel shows during a normal level end once the place panel is answered; each sequence
+// clears what the other left.
 //
 // The scene's scope must also resolve RankSystem and IMonetizationService; the world bar asks the
 // query Get for the live progression record.
