@@ -22,6 +22,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(autoplay.options.levels, 20);
     EXPECT_EQ(autoplay.options.ads, game::SimulatedAdBehaviour::NoReward);
     EXPECT_FALSE(ParseCommandLine({}).options.ads) << "the settings store chooses";
+
+    ParseResult series = ParseCommandLine({"--autoplay", "--screenshots", "/tmp/shots"});
+    ASSERT_EQ(series.error, "");
+    EXPECT_EQ(series.options.screenshots, "/tmp/shots");
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -36,6 +40,9 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
+          Case{{"--headless", "--autoplay", "--screenshots", "s"},
+               "--screenshots needs --autoplay in the window; leave out --headless"},
+          Case{{"--screenshots", "s"}, "--screenshots needs --autoplay in the window; leave out --headless"},
           Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"},
           Case{{"--ads", "sometimes"}, "--ads takes one of fill, nofill, fail, noreward, random, not sometimes"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
