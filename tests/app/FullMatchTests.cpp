@@ -1,5 +1,6 @@
 // Whole levels in the real scenes, played through the pointer by the autoplayer.
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TestAssets.h"
 
 #include "app/AutoPlayer.h"
@@ -449,7 +450,7 @@ protected:
     void WriteWallet(int32_t tickets) {
         game::WalletSaveData wallet;
         wallet.Currencies["1"] = tickets;
-        std::ofstream(_dataDirectory / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(wallet);
+        app::test::WriteSave(_dataDirectory / "Saves" / "WalletSaveData.json", wallet);
     }
 
     std::shared_ptr<game::RankingData> SavedLeague() const {
@@ -622,10 +623,7 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     EXPECT_GE(claimsPaid, 1) << "no claim paid; pick another seed";
     // Tickets are conserved: the saved wallet is the start, plus every level's payment, minus
     // what the shop visit after the fifth level spent.
-    std::ifstream file(_dataDirectory / "Saves" / "WalletSaveData.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto saved = game::SaveSerializer::FromJsonText<game::WalletSaveData>(text.str());
+    const auto saved = app::test::ReadSave<game::WalletSaveData>(_dataDirectory / "Saves" / "WalletSaveData.json");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + paidTotal - debits);
 }

@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -36,20 +35,9 @@ struct TicketRunCase {
     uint64_t seed;
 };
 
-class TicketRun : public ::testing::TestWithParam<TicketRunCase> {
+class TicketRun : public app::test::ProgramDataTest, public ::testing::WithParamInterface<TicketRunCase> {
 protected:
-    void SetUp() override {
-        _dataDirectory = std::filesystem::temp_directory_path() /
-                         fmt::format("ballgame-tickets-{}-{}", GetParam().ads, ::getpid());
-        std::filesystem::remove_all(_dataDirectory);
-        std::filesystem::create_directories(_dataDirectory / "Saves");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDirectory, ignored);
-    }
-
-    std::filesystem::path _dataDirectory;
+    void SetUp() override { MakeDataDirectory(fmt::format("ballgame-tickets-{}-{}", GetParam().ads, ::getpid())); }
 };
 
 // Each line's wallet is the one before, minus the shop's price since, plus the line's tickets;
@@ -57,7 +45,7 @@ protected:
 TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPrices) {
     game::WalletSaveData start;
     start.Currencies["1"] = START_TICKETS;
-    std::ofstream(_dataDirectory / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(start);
+    app::test::WriteSave(_dataDirectory / "Saves" / "WalletSaveData.json", start);
     const int levels = Levels();
     const std::string output = RunProgram(
         fmt::format("'{}' --headless --autoplay --levels {} --seed {} --ads {} --data-dir '{}' 2>&1", BALLGAME_BINARY,
@@ -92,10 +80,7 @@ TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPric
     }
     EXPECT_EQ(lines, levels);
 
-    std::ifstream file(_dataDirectory / "Saves" / "WalletSaveData.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto saved = game::SaveSerializer::FromJsonText<game::WalletSaveData>(text.str());
+    const auto saved = app::test::ReadSave<game::WalletSaveData>(_dataDirectory / "Saves" / "WalletSaveData.json");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + printed - spent);
     if (std::string(GetParam().ads) == "fill") {
