@@ -2,7 +2,6 @@
 
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/AdEvents.h"
-#include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/LevelEndScreens.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Score/LevelEndTicketDataManager.h"
@@ -47,12 +46,6 @@ void AutoLevelEnd::Begin() {
 void AutoLevelEnd::OnReward(const game::RewardedAdReceivedRewardEventArgs&) {
     if (_claimed) _rewardedClaim = true;
 }
-
-bool AutoLevelEnd::IsAdvertisementShown() const {
-    return Find(game::RewardedAdOverlay::SKIP_BUTTON) || Find(game::RewardedAdOverlay::CLOSE_BUTTON);
-}
-
-bool AutoLevelEnd::CloseAdvertisement(uint64_t frame) { return Press(game::RewardedAdOverlay::CLOSE_BUTTON, frame); }
 
 bool AutoLevelEnd::Step(uint64_t frame, bool mayRematch) {
     if (Find(game::level_end::LOST_BUTTON)) {

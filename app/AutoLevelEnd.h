@@ -23,8 +23,8 @@ namespace app {
 
 // The autoplayer's answers on the level end's screens, through the pointer: after a loss the
 // lost button, or sometimes the rematch (an advertisement whose reward starts the level again);
-// on the multiplier claim or no thanks, drawn from the seed; the advertisement's close button once
-// its countdown is over; the bonus panel's collect; then continue. It remembers what the level
+// on the multiplier claim or no thanks, drawn from the seed (the autoplayer closes the
+// advertisement); the bonus panel's collect; then continue. It remembers what the level
 // end paid: the multiplier a claim applied and whether the tickets reached the wallet (a rematch
 // leaves before the transfer).
 class AutoLevelEnd {
@@ -35,10 +35,6 @@ public:
     void Connect(game::IEventAggregator& events);
     // A new level end: nothing pressed yet.
     void Begin();
-    // A rewarded advertisement covers the screen (in whichever state its reward left the game).
-    bool IsAdvertisementShown() const;
-    // Its close button once the countdown is over (a person waits for the reward); true when pressed.
-    bool CloseAdvertisement(uint64_t frame);
     // One press on the level end, when one is due; true when it pressed. A rematch is allowed
     // only when another level is to be played after this one.
     bool Step(uint64_t frame, bool mayRematch);

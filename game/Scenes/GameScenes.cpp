@@ -16,6 +16,7 @@
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/LevelEndScreens.h"
+#include "game/Scenes/MenuRewardsUi.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -92,7 +93,9 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 }
 
 // The match's panels with the league's views and the level end's steps, the ticket balance at the
-// top right of the main menu (the level end's stands with its steps), and the shop button.
+// top right of the main menu (the level end's stands with its steps); the shop button, the free
+// tickets, the alternate board's panel and the tutorial, which holds the main menu's group back
+// until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiScene(scene);
     const RankingPanel ranking = BuildLeagueViews(scene, panels, content.league);
@@ -100,6 +103,9 @@ void BuildUi(engine::Scene& scene, const GameContent& content) {
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
+    engine::GameObject& menuGroup = BuildTutorial(scene, panels);
+    BuildFreeTicketReward(scene, menuGroup, content);
+    BuildAlternateBoardPanel(panels, menuGroup, content);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.

@@ -118,11 +118,16 @@ protected:
 
     void Start(uint64_t seed, int levels) {
         _application = std::make_unique<app::GameApplication>(
-            _engine, app::GameOptions{_dataDirectory, seed, game::test::AssetsDirectory()});
+            _engine, app::GameOptions{.dataDirectory = _dataDirectory,
+                                      .seed = seed,
+                                      .assetsDirectory = game::test::AssetsDirectory(),
+                                      .wallClockFollowsFrames = true});
         _application->Start();
         _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels,
-                                                    [this](const std::string& line) { _lines.push_back(line); });
+        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [this](const std::string& line) {
+            // The free-ticket claims print lines of their own.
+            if (line.starts_with("level ")) _lines.push_back(line);
+        });
     }
 
     // One frame; the autoplayer acts only when asked to.
@@ -500,12 +505,15 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     std::vector<int32_t> tickets;
     std::vector<std::shared_ptr<game::RankingData>> records;  // saved, at each return to the menu
     std::vector<int32_t> credits(1, 0);                       // paid into the wallet, per level end
+    std::vector<int32_t> balances;  // the wallet by every credit and debit, at each return to the menu
+    int32_t allCredits = 0;         // the level ends', the daily grant's and the free tickets'
     int32_t debits = 0;
     engine::Subscription orderWatch;
     engine::Subscription upgradeWatch;
     engine::Subscription creditWatch;
     engine::Subscription debitWatch;
     auto onCredit = [&](const game::CurrencyAddedArgs& args) {
+        allCredits += args.Cost.Cost;
         if (_flow && _flow->Fsm().IsInState(GameStateType::LevelEnd)) credits.back() += args.Cost.Cost;
     };
     auto onDebit = [&](const game::CurrencyRemovedArgs& args) { debits += args.Cost.Cost; };
@@ -548,6 +556,7 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
         if (!levelEnd && inLevelEnd) {
             records.push_back(SavedLeague());
             credits.push_back(0);
+            balances.push_back(START_TICKETS + allCredits - debits);
         }
         inLevelEnd = levelEnd;
     }
@@ -561,9 +570,7 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     const game::LevelEndTicketDataContainerSO table;
     bool promoted = false;
     int32_t league = 0;
-    int32_t paidTotal = 0;
     int claimsPaid = 0;
-    int32_t wallet = START_TICKETS;
     for (size_t i = 0; i < orders.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         const int32_t place = orders[i].place;
@@ -604,10 +611,8 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
         } else {
             EXPECT_EQ(credits[i], tickets[i] * multiplier);
         }
-        paidTotal += credits[i];
         claimsPaid += multiplier > 1 ? 1 : 0;
-        wallet += credits[i];
-        EXPECT_EQ(std::stoi(paid[2]), wallet - (i >= 5 ? debits : 0));
+        EXPECT_EQ(std::stoi(paid[2]), balances[i]);
 
         // The autoplayer's line ends with what the level end left.
         const std::string fields = " | place " + std::to_string(bonus ? 1 : place + 1) + " | tickets " +
@@ -621,11 +626,11 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     ASSERT_GE(upgrades, 1) << "first place was never reached; pick another seed";
     EXPECT_TRUE(promoted);
     EXPECT_GE(claimsPaid, 1) << "no claim paid; pick another seed";
-    // Tickets are conserved: the saved wallet is the start, plus every level's payment, minus
-    // what the shop visit after the fifth level spent.
+    // Tickets are conserved: the saved wallet is the start, plus every level's payment and every
+    // other credit (the daily grant, the free tickets), minus what the shop spent.
     const auto saved = app::test::ReadSave<game::WalletSaveData>(_dataDirectory / "Saves" / "WalletSaveData.json");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + paidTotal - debits);
+    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + allCredits - debits);
 }
 
 }  // namespace

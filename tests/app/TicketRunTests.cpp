@@ -40,8 +40,10 @@ protected:
     void SetUp() override { MakeDataDirectory(fmt::format("ballgame-tickets-{}-{}", GetParam().ads, ::getpid())); }
 };
 
-// Each line's wallet is the one before, minus the shop's price since, plus the line's tickets;
-// no balance is ever negative; the multiplier is 1 to 5; the saved wallet closes the sum.
+// Every credit the wallet logs and every shop price move the balance that the next line shows;
+// a level's line shows exactly the credits of its level end (its transfer); no balance is ever
+// negative; the multiplier is 1 to 5; the saved wallet is the start plus the printed tickets and
+// the other credits (the daily grant, the free tickets) minus the shop's prices.
 TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPrices) {
     game::WalletSaveData start;
     start.Currencies["1"] = START_TICKETS;
@@ -53,27 +55,37 @@ TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPric
 
     static const std::regex LEVEL(R"(^level (\d+): .* \| tickets (\d+) \| .* \| x ([1-5]) \| wallet (-?\d+)$)");
     static const std::regex BOUGHT(R"(shop: bought \S+ for (\d+) \| wallet (-?\d+)$)");
+    static const std::regex CREDIT(R"(Currency 1 added (-?\d+) to (-?\d+)$)");
     int lines = 0;
     int64_t printed = 0;
+    int64_t others = 0;  // credits outside the level ends
     int64_t spent = 0;
+    int64_t levelEndCredits = 0;
+    bool inLevelEnd = false;
     int multiplied = 0;
     int64_t wallet = START_TICKETS;
     std::istringstream stream(output);
     for (std::string text; std::getline(stream, text);) {
         SCOPED_TRACE(text);
         std::smatch match;
-        if (std::regex_search(text, match, BOUGHT)) {
+        if (text.find("isBonusBoard: ") != std::string::npos) {
+            inLevelEnd = true;  // the level end's sequence starts
+            levelEndCredits = 0;
+        } else if (std::regex_search(text, match, CREDIT)) {
+            wallet += std::stoi(match[1]);
+            EXPECT_EQ(std::stoll(match[2]), wallet);
+            (inLevelEnd ? levelEndCredits : others) += std::stoi(match[1]);
+        } else if (std::regex_search(text, match, BOUGHT)) {
             spent += std::stoi(match[1]);
             wallet -= std::stoi(match[1]);
             EXPECT_EQ(std::stoll(match[2]), wallet);
-            continue;
-        }
-        if (text.starts_with("level ")) {
+        } else if (text.starts_with("level ")) {
             ASSERT_TRUE(std::regex_match(text, match, LEVEL));
             ++lines;
+            inLevelEnd = false;
             printed += std::stoi(match[2]);
             multiplied += match[3] != "1" ? 1 : 0;
-            wallet += std::stoi(match[2]);
+            EXPECT_EQ(std::stoll(match[2]), levelEndCredits);
             EXPECT_EQ(std::stoll(match[4]), wallet);
             EXPECT_GE(std::stoll(match[4]), 0);
         }
@@ -82,12 +94,12 @@ TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPric
 
     const auto saved = app::test::ReadSave<game::WalletSaveData>(_dataDirectory / "Saves" / "WalletSaveData.json");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + printed - spent);
+    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + printed + others - spent);
     if (std::string(GetParam().ads) == "fill") {
         EXPECT_GT(multiplied, 0) << "no claim paid; pick another seed";
     }
-    std::cout << fmt::format("{} levels, ads {}: {} + {} printed - {} spent = {} saved\n", lines, GetParam().ads,
-                             START_TICKETS, printed, spent, saved->Currencies.at("1"));
+    std::cout << fmt::format("{} levels, ads {}: {} start + {} printed + {} other credits - {} spent = {} saved\n",
+                             lines, GetParam().ads, START_TICKETS, printed, others, spent, saved->Currencies.at("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, TicketRun, ::testing::Values(TicketRunCase{"fill", 5}, TicketRunCase{"random", 9}),

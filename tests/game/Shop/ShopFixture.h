@@ -2,7 +2,7 @@
 
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Inventory/TestCatalogue.h"
-#include "tests/game/Monetization/FakeFront.h"
+#include "tests/game/Monetization/FakeMonetizationService.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/Event/EventAggregator.h"
@@ -41,19 +41,6 @@
 #include <vector>
 
 namespace game::test {
-
-// Counts the events of one class.
-template <class TEvent>
-class EventCounter {
-public:
-    explicit EventCounter(IEventAggregator& events)
-        : _subscription(events.Subscribe<TEvent, &EventCounter::Count>(*this)) {}
-    int count = 0;
-
-private:
-    void Count(const typename TEvent::Args&) { ++count; }
-    engine::Subscription _subscription;
-};
 
 // The shop scene as the game builds it, from a small catalogue, on the real buses, the real
 // inventory and the real wallet (in-memory saves that finish at once), with a front the test

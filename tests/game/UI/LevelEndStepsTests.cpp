@@ -1,7 +1,7 @@
 // The level end's steps as the game builds them: the two sequences, the multiplier with its
 // claim and no-thanks buttons, the lost and rematch buttons, the transfer and the world bar.
 #include "tests/game/LeagueSystem/UI/LeagueViewsFixture.h"
-#include "tests/game/Monetization/FakeFront.h"
+#include "tests/game/Monetization/FakeMonetizationService.h"
 
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/InGame/AdEvents.h"

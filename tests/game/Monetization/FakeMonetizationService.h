@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Event/IEventAggregator.h"
 #include "game/Monetization/IMonetizationService.h"
+
+#include "engine/core/Subscription.h"
 
 #include <vector>
 
@@ -21,6 +24,23 @@ public:
 
     bool ready = true;
     std::vector<AdShowContext> asked;
+};
+
+// Counts the events of one class and keeps the last one's arguments.
+template <class TEvent>
+class EventCounter {
+public:
+    explicit EventCounter(IEventAggregator& events)
+        : _subscription(events.Subscribe<TEvent, &EventCounter::Count>(*this)) {}
+    int count = 0;
+    typename TEvent::Args last{};
+
+private:
+    void Count(const typename TEvent::Args& args) {
+        ++count;
+        last = args;
+    }
+    engine::Subscription _subscription;
 };
 
 }  // namespace game::test
