@@ -283,8 +283,8 @@ void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
                                    args.LevelEndStatus == game::LevelEndStatus::Win ? "win" : "lose");
     if (auto* playerInitializer = _ingameScene->FindComponent<game::PlayerInitializer>()) {
         if (game::Player* player = playerInitializer->GetPlayer())
-            line += fmt::format(" | {} {}", player->CompetitorName.empty() ? "You" : player->CompetitorName,
-                                TotalOf(*player));
+            // The player's column keeps one label whatever name the player entered, as in the log.
+            line += fmt::format(" | You {}", TotalOf(*player));
     }
     if (auto* aiInitializer = _ingameScene->FindComponent<game::AIInitializer>()) {
         for (const game::AI* ai : aiInitializer->AIs())

@@ -1,5 +1,6 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Achievements/UI/AchievementsScreen.h"
 #include "game/Analytics/ATTChecker.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/FpsTracker.h"
@@ -17,6 +18,7 @@
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/LevelEndScreens.h"
 #include "game/Scenes/MenuRewardsUi.h"
+#include "game/Scenes/PlayerProfileViews.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -93,19 +95,21 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 }
 
 // The match's panels with the league's views and the level end's steps, the ticket balance at the
-// top right of the main menu (the level end's stands with its steps); the shop button, the free
-// tickets, the alternate board's panel and the tutorial, which holds the main menu's group back
-// until the first match is played.
+// top right of the main menu (the level end's stands with its steps), the player's profile at its
+// top left; the shop button, the free tickets, the alternate board's panel, the achievements and
+// the tutorial, which holds the main menu's group back until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiScene(scene);
     const RankingPanel ranking = BuildLeagueViews(scene, panels, content.league);
     BuildLevelEndScreens(scene, panels, ranking, *content.tickets);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
+    BuildPlayerProfile(scene, panels.mainMenu, *content.league.flags);
     BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
     engine::GameObject& menuGroup = BuildTutorial(scene, panels);
     BuildFreeTicketReward(scene, menuGroup, content);
     BuildAlternateBoardPanel(panels, menuGroup, content);
+    BuildAchievements(scene, menuGroup, *content.league.leagues);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.
