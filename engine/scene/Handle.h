@@ -98,4 +98,9 @@ Handle<T> MakeHandle(T* object) {
     return Handle<T>(object);
 }
 
+template <class T>
+Handle<T> MakeHandle(T& object) {
+    return Handle<T>(&object);
+}
+
 }  // namespace engine

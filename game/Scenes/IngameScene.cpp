@@ -72,11 +72,6 @@ public:
     engine::Prefab playerBallSkin;
 };
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 // The scenery of each world brings its sky and its sun.
 void BuildView(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("MainCamera");
@@ -91,7 +86,7 @@ ForceReferenceManager& BuildForceReferences(engine::GameObject& parent, const Fo
     for (size_t i = 0; i < data.points.size(); ++i) {
         engine::GameObject& point = root.CreateChild(fmt::format("Point_{}", i));
         point.GetTransform().SetPosition(data.points[i].position);
-        points.push_back({HandleOf(point), data.points[i].forceValue});
+        points.push_back({engine::MakeHandle(point), data.points[i].forceValue});
     }
     return root.AddComponent<ForceReferenceManager>(std::move(points));
 }
@@ -118,11 +113,14 @@ PlayerParts BuildPlayer(engine::GameObject& parent, const IngameTuning& tuning, 
     ballPosition.GetTransform().SetLocalPosition({0.0f, tuning.ball.radius, tuning.lane.ballWaitDistance});
 
     auto& hand = object.AddComponent<PlayerBallInHandProvider>();
-    auto& skinHandler = object.AddComponent<PlayerSkinHandler>(HandleOf(skinNode), HandleOf(*character.data));
+    auto& skinHandler = object.AddComponent<PlayerSkinHandler>(engine::MakeHandle(skinNode),
+                                                               engine::MakeHandle(*character.data));
     auto& ballSkinHandler = object.AddComponent<BallSkinHandler>(&ballSkin);
     auto& controller = object.AddComponent<PlayerController>(
-        HandleOf(input), HandleOf(backCollider), HandleOf(ballPosition), HandleOf(animator), HandleOf(hand));
-    auto& player = object.AddComponent<Player>(HandleOf(controller), HandleOf(hand), HandleOf(skinHandler));
+        engine::MakeHandle(input), engine::MakeHandle(backCollider), engine::MakeHandle(ballPosition),
+        engine::MakeHandle(animator), engine::MakeHandle(hand));
+    auto& player = object.AddComponent<Player>(engine::MakeHandle(controller), engine::MakeHandle(hand),
+                                               engine::MakeHandle(skinHandler));
     player.CompetitorName = "You";
     // The player's set-up activates it, before the first main menu.
     object.SetActive(false);
@@ -139,7 +137,7 @@ std::vector<AIIngameNameFlagShowerData> BuildLaneLabels(engine::Scene& scene) {
         engine::Text& name = engine::ui::MakeText(canvas, fmt::format("LaneName_{}", lane),
                                                   Layout::Centered({320, 60}, {x + 40.0f, 380.0f}), "",
                                                   engine::ui::TextStyle().WithSize(theme::TEXT_CAPTION));
-        labels.push_back({HandleOf(name), HandleOf(flag)});
+        labels.push_back({engine::MakeHandle(name), engine::MakeHandle(flag)});
     }
     return labels;
 }
@@ -184,50 +182,53 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
     for (int index = 0; index < OPPONENT_COUNT; ++index) {
         engine::GameObject& spawn = lanes.CreateChild(fmt::format("Lane_{}", index));
         spawn.GetTransform().SetPosition(LaneGeometry::ThrowerPosition(tuning, index == 0 ? -1 : 1));
-        spawnPoints.push_back(HandleOf(spawn));
+        spawnPoints.push_back(engine::MakeHandle(spawn));
     }
 
     const PlayerParts player = BuildPlayer(inGameArea, tuning, backCollider, managers, holder.playerBallSkin);
     result.player = player.player;
 
     result.scoreManager = &managers.AddComponent<ScoreManager>();
-    result.boardManager = &managers.AddComponent<BoardManager>(content.boards, HandleOf(boardParent),
-                                                               HandleOf(inGameArea), HandleOf(bonusBoardParent),
-                                                               HandleOf(alternateBoardParent));
+    result.boardManager = &managers.AddComponent<BoardManager>(
+        content.boards, engine::MakeHandle(boardParent), engine::MakeHandle(inGameArea),
+        engine::MakeHandle(bonusBoardParent), engine::MakeHandle(alternateBoardParent));
     AlternativeBoardManager::Settings alternate;
-    alternate.boardParent = HandleOf(boardParent);
-    alternate.alternateBoardParent = HandleOf(alternateBoardParent);
-    alternate.ingameParent = HandleOf(inGameArea);
-    alternate.alternateBoardShowroomParent = HandleOf(showroom);
-    alternate.alternateBoard = HandleOf(alternateBoard);
-    alternate.boardManager = HandleOf(*result.boardManager);
+    alternate.boardParent = engine::MakeHandle(boardParent);
+    alternate.alternateBoardParent = engine::MakeHandle(alternateBoardParent);
+    alternate.ingameParent = engine::MakeHandle(inGameArea);
+    alternate.alternateBoardShowroomParent = engine::MakeHandle(showroom);
+    alternate.alternateBoard = engine::MakeHandle(alternateBoard);
+    alternate.boardManager = engine::MakeHandle(*result.boardManager);
     alternate.costData = {content.tickets.get(), content.alternateBoardPrice};
     managers.AddComponent<AlternativeBoardManager>(std::move(alternate));
     managers.AddComponent<NewWorldBroadcaster>();
     // Live assets of this launch: their counters start from the files' values.
-    managers.AddComponent<EnvironmentManager>(MakeEnvironments(content.sceneries), HandleOf(environmentParent));
-    managers.AddComponent<ObstacleManager>(MakeObstacleData(content.obstacles), HandleOf(obstacleParent));
+    managers.AddComponent<EnvironmentManager>(MakeEnvironments(content.sceneries),
+                                              engine::MakeHandle(environmentParent));
+    managers.AddComponent<ObstacleManager>(MakeObstacleData(content.obstacles), engine::MakeHandle(obstacleParent));
 
     result.ballInitializer = &managers.AddComponent<BallInitializer>(MakeBallTemplate(tuning));
-    result.playerInitializer = &managers.AddComponent<PlayerInitializer>(
-        HandleOf(*player.player), HandleOf(*result.ballInitializer), HandleOf(*player.ballSkinHandler));
+    result.playerInitializer = &managers.AddComponent<PlayerInitializer>(engine::MakeHandle(*player.player),
+                                                                         engine::MakeHandle(*result.ballInitializer),
+                                                                         engine::MakeHandle(*player.ballSkinHandler));
 
     std::vector<engine::ComponentPrefab<AI>> opponents;
     for (int index = 0; index < OPPONENT_COUNT; ++index)
         opponents.push_back(MakeOpponentTemplate(OpponentLook(index), tuning));
     result.aiGenerator = &managers.AddComponent<AIGenerator>(std::move(opponents));
-    result.aiInitializer = &managers.AddComponent<AIInitializer>(HandleOf(*result.boardManager),
-                                                                 HandleOf(*result.ballInitializer),
-                                                                 HandleOf(*result.aiGenerator), std::move(spawnPoints));
-    managers.AddComponent<LevelEndCompetitorWinManager>(HandleOf(*result.playerInitializer),
-                                                        HandleOf(*result.aiInitializer));
-    managers.AddComponent<LosePanelManager>(HandleOf(*result.playerInitializer), HandleOf(*result.aiInitializer));
-    managers.AddComponent<AIIngameNameFlagShower>(HandleOf(*result.aiInitializer), BuildLaneLabels(scene));
-    BuildPlayerMatchLabel(scene, HandleOf(result.player->GetGameObject()));
-    result.gameManager = &managers.AddComponent<GameManager>(HandleOf(*result.playerInitializer),
-                                                             HandleOf(*result.aiInitializer));
+    result.aiInitializer = &managers.AddComponent<AIInitializer>(
+        engine::MakeHandle(*result.boardManager), engine::MakeHandle(*result.ballInitializer),
+        engine::MakeHandle(*result.aiGenerator), std::move(spawnPoints));
+    managers.AddComponent<LevelEndCompetitorWinManager>(engine::MakeHandle(*result.playerInitializer),
+                                                        engine::MakeHandle(*result.aiInitializer));
+    managers.AddComponent<LosePanelManager>(engine::MakeHandle(*result.playerInitializer),
+                                            engine::MakeHandle(*result.aiInitializer));
+    managers.AddComponent<AIIngameNameFlagShower>(engine::MakeHandle(*result.aiInitializer), BuildLaneLabels(scene));
+    BuildPlayerMatchLabel(scene, engine::MakeHandle(result.player->GetGameObject()));
+    result.gameManager = &managers.AddComponent<GameManager>(engine::MakeHandle(*result.playerInitializer),
+                                                             engine::MakeHandle(*result.aiInitializer));
 
-    BuildSearchScreen(scene, HandleOf(*result.aiGenerator), SEARCH_POSITIONS);
+    BuildSearchScreen(scene, engine::MakeHandle(*result.aiGenerator), SEARCH_POSITIONS);
     return result;
 }
 

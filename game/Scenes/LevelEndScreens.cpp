@@ -82,11 +82,6 @@ constexpr std::array<DialSector, 7> DIAL_SECTORS{{
     {-42.0f, -31.0f, 2, theme::PANEL_RAISED, theme::TEXT},
 }};
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 engine::Handle<engine::GameObject> ObjectOf(engine::Component& component) {
     return engine::Handle<engine::GameObject>(&component.GetGameObject());
 }
@@ -170,7 +165,8 @@ MultiplierParts BuildMultiplier(engine::ui::Parent levelEnd, LevelEndTicketDataM
     engine::Image& arrow = MakeDialPart(dial, "Arrow", {ARROW_WIDTH, DIAL_RADIUS + 10.0f}, {0.5f, 0.0f}, theme::TEXT,
                                         "pill");
     MakeDialPart(dial, "Pin", glm::vec2(56.0f), glm::vec2(0.5f), theme::ACCENT, "circle");
-    auto& handler = card.GetGameObject().AddComponent<TicketMultiplierHandler>(HandleOf(tickets), ObjectOf(arrow));
+    auto& handler = card.GetGameObject().AddComponent<TicketMultiplierHandler>(engine::MakeHandle(tickets),
+                                                                               ObjectOf(arrow));
 
     engine::RectTransform& buttons = engine::ui::MakePanel(panel, "RewardButtons", Layout::Fill());
     engine::ui::ButtonWidget claim = MakeButton(buttons, level_end::CLAIM_BUTTON, LeftButton(), AdLabel("CLAIM"),
@@ -209,7 +205,7 @@ WorldBarParts BuildWorldBar(engine::ui::Parent levelEnd) {
                                                       .WithColour(theme::ACCENT)
                                                       .WithAlignment(engine::TextHorizontalAlign::Right));
     unlocked.GetGameObject().SetActive(false);
-    auto& manager = card.GetGameObject().AddComponent<NextWorldUIManager>(HandleOf(fill), ObjectOf(unlocked));
+    auto& manager = card.GetGameObject().AddComponent<NextWorldUIManager>(engine::MakeHandle(fill), ObjectOf(unlocked));
     card.GetGameObject().SetActive(false);
     return {card.GetGameObject(), manager};
 }
@@ -226,7 +222,7 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
     engine::GameObject& levelEnd = panels.levelEnd.GetGameObject();
     engine::GameObject& continueButton = panels.continueButton.GetGameObject();
     LevelEndTicketDataManager& ticketData = panels.ticketData;
-    auto ticketAmount = [data = HandleOf(ticketData)] { return data ? data->TicketAmount() : 0; };
+    auto ticketAmount = [data = engine::MakeHandle(ticketData)] { return data ? data->TicketAmount() : 0; };
 
     // The buttons' widgets; their components follow the steps they complete.
     engine::ui::ButtonWidget rematch = MakeButton(panels.placePanelObject, level_end::REMATCH_BUTTON, LeftButton(),
@@ -246,25 +242,27 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
     // The normal sequence. Claim and no thanks answer the ranking panel's step, so the transfer
     // after it pays the tickets as the multiplier left them.
     engine::GameObject& normal = scene.CreateObject(level_end::LEVEL_END_SEQUENCE);
-    auto& losePanel = MakeStep<LosePanelEnabler>(normal, "LosePanelEnabler", HandleOf(panels.placePanelObject));
+    auto& losePanel = MakeStep<LosePanelEnabler>(normal, "LosePanelEnabler",
+                                                 engine::MakeHandle(panels.placePanelObject));
     auto& rankingAnimation = MakeStep<RankingPanelAnimationTrigger>(normal, "RankingPanelAnimationTrigger");
     auto& arrow = MakeStep<TicketMultiplierAnimationTrigger>(normal, "TicketMultiplierAnimationTrigger",
-                                                             HandleOf(multiplier.handler));
-    auto& rankingPanel = MakeStep<RankingPanelEnabler>(normal, "RankingPanelEnabler", HandleOf(multiplier.panel));
+                                                             engine::MakeHandle(multiplier.handler));
+    auto& rankingPanel = MakeStep<RankingPanelEnabler>(normal, "RankingPanelEnabler",
+                                                       engine::MakeHandle(multiplier.panel));
     auto& transfer = MakeStep<TicketTransferToWallet>(normal, "TicketTransferToWallet",
                                                       std::vector<engine::Handle<engine::GameObject>>{}, ticketAmount,
-                                                      tickets, HandleOf(ranking.ticketText));
-    auto& nextWorld = MakeStep<NextWorldUIEnabler>(normal, "NextWorldUIEnabler", HandleOf(worldBar.bar),
-                                                   HandleOf(worldBar.manager));
-    auto& continueStep = MakeStep<ContinueEnabler>(normal, "ContinueEnabler", HandleOf(continueButton),
-                                                   HandleOf(multiplier.buttons));
+                                                      tickets, engine::MakeHandle(ranking.ticketText));
+    auto& nextWorld = MakeStep<NextWorldUIEnabler>(normal, "NextWorldUIEnabler", engine::MakeHandle(worldBar.bar),
+                                                   engine::MakeHandle(worldBar.manager));
+    auto& continueStep = MakeStep<ContinueEnabler>(normal, "ContinueEnabler", engine::MakeHandle(continueButton),
+                                                   engine::MakeHandle(multiplier.buttons));
 
     engine::GameObject& bonus = scene.CreateObject(level_end::BONUS_PANEL_SEQUENCE);
-    auto& bonusPanel = MakeStep<BonusPanelEnabler>(bonus, "BonusPanelEnabler", HandleOf(panels.bonusEnd));
-    auto& bonusTransfer = MakeStep<TicketTransferToWallet>(bonus, "TicketTransferToWallet",
-                                                           std::vector<engine::Handle<engine::GameObject>>{},
-                                                           ticketAmount, tickets, HandleOf(panels.bonusAmountText));
-    auto& bonusContinue = MakeStep<ContinueEnabler>(bonus, "ContinueEnabler", HandleOf(continueButton),
+    auto& bonusPanel = MakeStep<BonusPanelEnabler>(bonus, "BonusPanelEnabler", engine::MakeHandle(panels.bonusEnd));
+    auto& bonusTransfer = MakeStep<TicketTransferToWallet>(
+        bonus, "TicketTransferToWallet", std::vector<engine::Handle<engine::GameObject>>{}, ticketAmount, tickets,
+        engine::MakeHandle(panels.bonusAmountText));
+    auto& bonusContinue = MakeStep<ContinueEnabler>(bonus, "ContinueEnabler", engine::MakeHandle(continueButton),
                                                     ObjectOf(collect.button));
 
     // Both runners on one object, so that each one's start callbacks, which clear the other's
@@ -280,11 +278,12 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
     bonusRunner.OnStartExecution.Add(engine::Delegate<void()>::Bind<&CommandExecutioner::Reset>(normalRunner));
     // The leaderboard comes in once the place panel is answered (at once after a win): it is
     // drawn by the ranking steps that follow, and the two would not fit together.
-    auto& leaderboard = sequences.AddComponent<ObjectActivator>(HandleOf(ranking.panel));
+    auto& leaderboard = sequences.AddComponent<ObjectActivator>(engine::MakeHandle(ranking.panel));
     leaderboard.HideOn(normalRunner.OnStartExecution);
     leaderboard.ShowOn(losePanel.OnCompleted);
     leaderboard.HideOn(bonusRunner.OnStartExecution);
-    sequences.AddComponent<CommandExecutionerStateMapper>(HandleOf(normalRunner), HandleOf(bonusRunner));
+    sequences.AddComponent<CommandExecutionerStateMapper>(engine::MakeHandle(normalRunner),
+                                                          engine::MakeHandle(bonusRunner));
 
     // The buttons, each tagged for analytics.
     rematch.object.AddComponent<RematchButton>();
@@ -292,12 +291,13 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
     lost.object.AddComponent<LostButton>(engine::Handle<CommandStep>(&losePanel));
     lost.object.AddComponent<ButtonEventor>("lost");
     collect.object.AddComponent<LostButton>(engine::Handle<CommandStep>(&bonusPanel));
-    multiplier.claim.object.AddComponent<RewardedClaimButton>(
-        HandleOf(multiplier.handler), engine::Handle<CommandStep>(&rankingPanel), HandleOf(multiplier.noThanks.button));
+    multiplier.claim.object.AddComponent<RewardedClaimButton>(engine::MakeHandle(multiplier.handler),
+                                                              engine::Handle<CommandStep>(&rankingPanel),
+                                                              engine::MakeHandle(multiplier.noThanks.button));
     multiplier.claim.object.AddComponent<ButtonEventor>("claim");
     multiplier.noThanks.object.AddComponent<LevelEndNoThanksButton>(engine::Handle<CommandStep>(&rankingPanel),
-                                                                    HandleOf(multiplier.noThanks.button),
-                                                                    HandleOf(multiplier.claim.button));
+                                                                    engine::MakeHandle(multiplier.noThanks.button),
+                                                                    engine::MakeHandle(multiplier.claim.button));
     multiplier.noThanks.object.AddComponent<ButtonEventor>("no_thanks");
 }
 

@@ -19,11 +19,6 @@ namespace {
 
 using engine::ui::Layout;
 
-template <class T>
-engine::Handle<T> HandleOf(T& object) {
-    return engine::Handle<T>(&object);
-}
-
 // Beside PLAY, level with it (PLAY stands 320 px above the bottom).
 constexpr float BESIDE_PLAY_Y = 320.0f;
 constexpr float MARGIN = 20.0f;
@@ -36,7 +31,8 @@ engine::GameObject& BuildTutorial(engine::Scene& scene, const UiScenePanels& pan
     engine::RectTransform& group = engine::ui::MakePanel(panels.mainMenu, "MainMenuGroup", Layout::Fill());
     group.GetGameObject().SetActive(false);
     engine::GameObject& hint = MakeThrowHint(panels.ingame);
-    scene.CreateObject("Tutorial").AddComponent<TutorialManager>(HandleOf(hint), HandleOf(group.GetGameObject()));
+    scene.CreateObject("Tutorial")
+        .AddComponent<TutorialManager>(engine::MakeHandle(hint), engine::MakeHandle(group.GetGameObject()));
     return group.GetGameObject();
 }
 
@@ -49,7 +45,8 @@ void BuildFreeTicketReward(engine::Scene& scene, engine::GameObject& menuGroup, 
 void BuildAlternateBoardPanel(const UiScenePanels& panels, engine::GameObject& menuGroup, const GameContent& content) {
     const AlternateBoardPanelParts parts = BuildAlternateBoardPanel(
         menuGroup, Layout::At(engine::ui::BOTTOM_RIGHT, {-MARGIN, MARGIN}, STRIP_BUTTON_SIZE), panels.canvas,
-        {HandleOf(panels.mainMenu.GetGameObject())}, content.alternateBoard.name, content.alternateBoardPrice);
+        {engine::MakeHandle(panels.mainMenu.GetGameObject())}, content.alternateBoard.name,
+        content.alternateBoardPrice);
     MakeWalletLabel(parts.showroom, Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE),
                     "ShowroomWalletLabel");
 }

@@ -42,11 +42,6 @@ constexpr float PLACE_ROW_HEIGHT = 110.0f;
 constexpr float PLACE_ROW_GAP = 10.0f;
 const std::vector<std::string> FEEDBACK_TEXTS{"GREAT!", "NICE SHOT!", "AWESOME!", "SUPER!", "WELL DONE!"};
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 engine::Handle<engine::GameObject> ObjectOf(engine::Component& widget) {
     return engine::Handle<engine::GameObject>(&widget.GetGameObject());
 }
@@ -125,13 +120,13 @@ ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name,
                                        Layout::At(engine::ui::MIDDLE_LEFT, {x, 0}, {SCORE_CELL_SIZE, SCORE_CELL_SIZE}),
                                        theme::PANEL_RAISED, "circle");
         engine::Image& lit = MakeCard(cell, "Lit", Layout::Fill(6), colour, "circle");
-        cells.push_back(HandleOf(cell.GetGameObject().AddComponent<ScoreUIGrid>(ObjectOf(lit))));
+        cells.push_back(engine::MakeHandle(cell.GetGameObject().AddComponent<ScoreUIGrid>(ObjectOf(lit))));
     }
     engine::Text& total = engine::ui::MakeText(
         row, "Total", Layout::At(engine::ui::MIDDLE_RIGHT, {-28, 0}, {220, 100}), "0",
         Aligned(theme::TEXT_LARGE, theme::TEXT, engine::TextHorizontalAlign::Right));
-    return row.GetGameObject().AddComponent<ScoreUIHorizontalGrid>(std::move(cells), HandleOf(total), colour,
-                                                                   HandleOf(competitor));
+    return row.GetGameObject().AddComponent<ScoreUIHorizontalGrid>(std::move(cells), engine::MakeHandle(total), colour,
+                                                                   engine::MakeHandle(competitor));
 }
 
 struct ScoreBoardParts {
@@ -151,7 +146,7 @@ ScoreBoardParts BuildScoreBoard(engine::RectTransform& panel) {
     std::vector<engine::Handle<ScoreUIHorizontalGrid>> rows;
     for (size_t i = 0; i < colours.size(); ++i) {
         const float top = static_cast<float>(i) * (SCORE_ROW_HEIGHT + SCORE_ROW_GAP);
-        rows.push_back(HandleOf(BuildScoreRow(multiple, fmt::format("ScoreRow_{}", i), top, colours[i])));
+        rows.push_back(engine::MakeHandle(BuildScoreRow(multiple, fmt::format("ScoreRow_{}", i), top, colours[i])));
     }
     auto& grid = multiple.GetGameObject().AddComponent<ScoreUIVerticalGrid>(std::move(rows));
 
@@ -178,9 +173,9 @@ PlayerScoreFeedbackUIManager::Parts BuildScoreFeedback(engine::Scene& scene, eng
 
     parts.scoreFeedbackObject = ObjectOf(feedback);
     parts.scoreObject = ObjectOf(points);
-    parts.scoreFeedbackText = HandleOf(feedback);
-    parts.scoreText = HandleOf(points);
-    parts.scoreParticle = HandleOf(particle);
+    parts.scoreFeedbackText = engine::MakeHandle(feedback);
+    parts.scoreText = engine::MakeHandle(points);
+    parts.scoreParticle = engine::MakeHandle(particle);
     parts.strikeEffectIndicator = ObjectOf(strike);
     return parts;
 }
@@ -222,9 +217,9 @@ engine::Handle<LosePanelHorizontalObject> BuildPlaceRow(engine::ui::Parent panel
     engine::Text& tickets = engine::ui::MakeText(row, "Tickets",
                                                  Layout::At(engine::ui::MIDDLE_RIGHT, {-28, 0}, {200, 100}), "",
                                                  Aligned(theme::TEXT_BODY, theme::ACCENT, right));
-    auto& object = row.GetGameObject().AddComponent<LosePanelHorizontalObject>(
-        LosePanelHorizontalObject::Parts{ObjectOf(frame), HandleOf(name), HandleOf(score), HandleOf(tickets)});
-    return HandleOf(object);
+    auto& object = row.GetGameObject().AddComponent<LosePanelHorizontalObject>(LosePanelHorizontalObject::Parts{
+        ObjectOf(frame), engine::MakeHandle(name), engine::MakeHandle(score), engine::MakeHandle(tickets)});
+    return engine::MakeHandle(object);
 }
 
 struct LevelEndParts {
@@ -292,19 +287,19 @@ UiScenePanels BuildUiScene(engine::Scene& scene) {
     // Outside the panels, so that they follow the match in every state.
     engine::GameObject& scoreManagers = scene.CreateObject("ScoreBoard");
     auto& scoreBoard = scoreManagers.AddComponent<ScoreUIManager>(
-        HandleOf(ingame.board.single), HandleOf(ingame.board.multiple), HandleOf(ingame.board.rows),
-        HandleOf(ingame.board.singleRow));
+        engine::MakeHandle(ingame.board.single), engine::MakeHandle(ingame.board.multiple),
+        engine::MakeHandle(ingame.board.rows), engine::MakeHandle(ingame.board.singleRow));
     auto& feedback = scoreManagers.AddComponent<PlayerScoreFeedbackUIManager>(std::move(ingame.feedback));
 
     engine::GameObject& levelEndManagers = scene.CreateObject("LevelEndResults");
     auto& tickets = levelEndManagers.AddComponent<LevelEndTicketDataManager>();
     auto& places = levelEndManagers.AddComponent<LosePanelUIManager>(levelEnd.places);
-    auto& bonusEnd = levelEndManagers.AddComponent<BonusEndUIManager>(HandleOf(levelEnd.bonusPanel),
-                                                                      HandleOf(levelEnd.bonusAmount));
+    auto& bonusEnd = levelEndManagers.AddComponent<BonusEndUIManager>(engine::MakeHandle(levelEnd.bonusPanel),
+                                                                      engine::MakeHandle(levelEnd.bonusAmount));
     engine::ParticleBurst& burst = MakeBurst(scene, "WinConfetti", {160, 1.6f, 4.5f, 0.12f});
     // In front of the camera, over the lane.
     burst.GetTransform().SetPosition({0.0f, 2.6f, 2.0f});
-    auto& winParticle = levelEndManagers.AddComponent<WinParticle>(HandleOf(burst));
+    auto& winParticle = levelEndManagers.AddComponent<WinParticle>(engine::MakeHandle(burst));
 
     return UiScenePanels{canvas,
                          mainMenu.panel,

@@ -30,11 +30,6 @@ constexpr float PANEL_ROWS = 100.0f;
 constexpr size_t PANEL_ROW_COUNT = 6;
 constexpr float ROW_INSET = 24.0f;
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 engine::Image& MakeCard(engine::ui::Parent parent, std::string name, const Layout& layout, glm::vec4 colour) {
     engine::Image& card = engine::ui::MakeImage(parent, std::move(name), layout, colour, "panel");
     card.SetRaycastTarget(false);
@@ -63,37 +58,38 @@ RankRow MakeRankRow(engine::ui::Parent parent, std::string name, const Layout& l
     const float height = layout.sizeDelta.y;
     const auto left = engine::TextHorizontalAlign::Left;
     RankRowParts parts;
-    parts.order = HandleOf(engine::ui::MakeText(row, "Order",
-                                                Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {96, height}), "",
-                                                RowText(textColour, engine::TextHorizontalAlign::Centre)));
-    parts.flagImage = HandleOf(FlagImage::Make(row, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {124, 0}, {84, 56})));
-    parts.rankername = HandleOf(engine::ui::MakeText(row, "Name",
-                                                     Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}), "",
-                                                     RowText(textColour, left).ShrinkingToFit()));
-    parts.score = HandleOf(engine::ui::MakeText(row, "Score",
-                                                Layout::At(engine::ui::MIDDLE_RIGHT, {-24, 0}, {200, height}), "",
-                                                RowText(textColour, engine::TextHorizontalAlign::Right)));
+    parts.order = engine::MakeHandle(
+        engine::ui::MakeText(row, "Order", Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {96, height}), "",
+                             RowText(textColour, engine::TextHorizontalAlign::Centre)));
+    parts.flagImage = engine::MakeHandle(
+        FlagImage::Make(row, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {124, 0}, {84, 56})));
+    parts.rankername = engine::MakeHandle(
+        engine::ui::MakeText(row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}), "",
+                             RowText(textColour, left).ShrinkingToFit()));
+    parts.score = engine::MakeHandle(engine::ui::MakeText(row, "Score",
+                                                          Layout::At(engine::ui::MIDDLE_RIGHT, {-24, 0}, {200, height}),
+                                                          "", RowText(textColour, engine::TextHorizontalAlign::Right)));
     return {row.GetGameObject(), parts};
 }
 
 LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area) {
     engine::Image& card = MakeCard(area, "LeagueShowroom", Layout::Fill(), theme::PANEL);
     LeagueShowroomManager::Parts parts;
-    parts.leagueTitle = HandleOf(
+    parts.leagueTitle = engine::MakeHandle(
         engine::ui::MakeText(card, "LeagueTitle", Layout::Row(1, -10, 86), "",
                              TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::ACCENT)));
     for (size_t i = 0; i < LeagueShowroomManager::TOP_COUNT; ++i) {
         const float top = SHOWROOM_TOP_ROWS + static_cast<float>(i) * SHOWROOM_ROW_PITCH;
-        parts.topThreeRankObjects[i] = HandleOf(
+        parts.topThreeRankObjects[i] = engine::MakeHandle(
             MakeOpponentRow(card, fmt::format("Top_{}", i), Layout::Row(1, -top, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     }
     for (size_t k = 0; k < LeagueShowroomManager::WINDOW_COUNT; ++k) {
         const float top = SHOWROOM_WINDOW_ROWS + static_cast<float>(k) * SHOWROOM_ROW_PITCH;
-        parts.bottomSevenRankObjects[k] = HandleOf(
+        parts.bottomSevenRankObjects[k] = engine::MakeHandle(
             MakeOpponentRow(card, fmt::format("Window_{}", k), Layout::Row(1, -top, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     }
     // Made last, so it lies over the row it stands for.
-    parts.playerRankObject = HandleOf(
+    parts.playerRankObject = engine::MakeHandle(
         MakePlayerRow(card, Layout::Row(1, -SHOWROOM_WINDOW_ROWS, SHOWROOM_ROW_HEIGHT, ROW_INSET)));
     return card.GetGameObject().AddComponent<LeagueShowroomManager>(parts);
 }
@@ -102,7 +98,7 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
                                engine::Handle<LevelEndTicketDataManager> tickets, const LeagueContent& league) {
     engine::Image& card = MakeCard(area, "RankingPanel", Layout::Fill(), theme::PANEL);
     RankUIManager::Parts parts;
-    parts.leagueTitle = HandleOf(
+    parts.leagueTitle = engine::MakeHandle(
         engine::ui::MakeText(card, "LeagueTitle", Layout::Row(1, -10, 86), "", TextStyle().WithSize(theme::TEXT_BODY)));
 
     engine::RectTransform& top = engine::ui::MakePanel(card, "TopRanking", Layout::Fill());
@@ -112,8 +108,9 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
         const float y = PANEL_ROWS + static_cast<float>(k) * PANEL_ROW_PITCH;
         RankUIObject& row = MakeOpponentRow(top, fmt::format("Rank_{}", k),
                                             Layout::Row(1, -y, PANEL_ROW_HEIGHT, ROW_INSET));
-        parts.rankUIObjects.push_back(HandleOf(row));
-        animation.rankingTransforms.push_back(HandleOf(*row.GetGameObject().GetComponent<engine::RectTransform>()));
+        parts.rankUIObjects.push_back(engine::MakeHandle(row));
+        animation.rankingTransforms.push_back(
+            engine::MakeHandle(*row.GetGameObject().GetComponent<engine::RectTransform>()));
     }
     // Over the rows only: the title stays readable while the rows fade.
     const float rowsHeight = PANEL_ROW_COUNT * PANEL_ROW_PITCH;
@@ -128,7 +125,7 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
     engine::Text& ticketText = engine::ui::MakeText(
         footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
         RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE));
-    parts.ticketText = HandleOf(ticketText);
+    parts.ticketText = engine::MakeHandle(ticketText);
 
     engine::Image& upgrade = engine::ui::MakeImage(banner, "LeagueUpgrade", Layout::Fill(), theme::ACCENT, "pill");
     upgrade.SetRaycastTarget(false);
@@ -136,15 +133,15 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_ON_ACCENT));
     upgrade.GetGameObject().SetActive(false);
 
-    animation.topRanking = HandleOf(fade);
+    animation.topRanking = engine::MakeHandle(fade);
     animation.rankingBlurAnimation = engine::Handle<engine::GameObject>(&blur.GetGameObject());
-    animation.playerRankUIObject = HandleOf(player);
+    animation.playerRankUIObject = engine::MakeHandle(player);
     auto& animator = card.GetGameObject().AddComponent<PlayerRankUIAnimator>(std::move(animation));
 
-    parts.playerRankUIAnimator = HandleOf(animator);
+    parts.playerRankUIAnimator = engine::MakeHandle(animator);
     parts.leagueUpgradePanel = engine::Handle<engine::GameObject>(&upgrade.GetGameObject());
     parts.levelEndTicketDataManager = tickets;
-    parts.playerRankUIObject = HandleOf(player);
+    parts.playerRankUIObject = engine::MakeHandle(player);
     parts.leagueColors = league.leagueColors;
     parts.nirvanaLeagueColor = league.nirvanaLeagueColor;
     auto& manager = scene.CreateObject("RankingPanelManager").AddComponent<RankUIManager>(std::move(parts));

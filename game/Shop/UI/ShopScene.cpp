@@ -35,11 +35,6 @@ namespace {
 using engine::ui::Layout;
 using engine::ui::TextStyle;
 
-template <class T>
-engine::Handle<T> HandleOf(T& target) {
-    return engine::Handle<T>(&target);
-}
-
 // Above the menus and the search screen, below the connectivity notice and the advertisement.
 constexpr int SHOP_CANVAS_SORT_ORDER = 20;
 constexpr float HEADER_HEIGHT = 220.0f;
@@ -150,15 +145,15 @@ ShopItemUI& BuildCell(engine::ui::Parent page, std::string name, const Layout& l
     const Badge advertisements = MakeBadge(cell, "LockedReward", "AD", theme::INFO);
 
     ShopItemUI::Parts parts;
-    parts.itemIcon = HandleOf(icon);
-    parts.itemButton = HandleOf(button);
-    parts.priceText = HandleOf(tickets.figure);
-    parts.lockedReward = HandleOf(advertisements.object);
-    parts.lockedCurrency = HandleOf(tickets.object);
-    parts.progressText = HandleOf(advertisements.figure);
-    parts.selectedOverlay = HandleOf(selected);
-    parts.lockedOverlay = HandleOf(locked.GetGameObject());
-    parts.unselectedOverlay = HandleOf(unselected);
+    parts.itemIcon = engine::MakeHandle(icon);
+    parts.itemButton = engine::MakeHandle(button);
+    parts.priceText = engine::MakeHandle(tickets.figure);
+    parts.lockedReward = engine::MakeHandle(advertisements.object);
+    parts.lockedCurrency = engine::MakeHandle(tickets.object);
+    parts.progressText = engine::MakeHandle(advertisements.figure);
+    parts.selectedOverlay = engine::MakeHandle(selected);
+    parts.lockedOverlay = engine::MakeHandle(locked.GetGameObject());
+    parts.unselectedOverlay = engine::MakeHandle(unselected);
     return cell.AddComponent<ShopItemUI>(parts);
 }
 
@@ -248,7 +243,7 @@ Stage BuildPreviewStage(engine::Scene& scene) {
     cameraObject.AddComponent<engine::Camera>().SetPriority(SHOP_CAMERA_PRIORITY);
     auto& rig = cameraObject.AddComponent<engine::FollowCamera>();
     rig.SetDampingSeconds(SHOP_CAMERA_DAMPING_SECONDS);
-    rig.SetFollowTarget(HandleOf(ballCamera));
+    rig.SetFollowTarget(engine::MakeHandle(ballCamera));
     root.SetActive(false);
     return {root, rig, ballCamera, characterCamera};
 }
@@ -258,7 +253,7 @@ void BuildHeader(engine::ui::Parent panel, ShopUIManager& manager) {
     engine::ui::ButtonWidget close = MakeShopButton(header, SHOP_CLOSE_BUTTON,
                                                     Layout::At(engine::ui::MIDDLE_LEFT, {40, 0}, {240, 140}), "CLOSE",
                                                     theme::ACCENT, theme::TEXT_BODY);
-    close.object.AddComponent<ShopCloseButton>(HandleOf(manager));
+    close.object.AddComponent<ShopCloseButton>(engine::MakeHandle(manager));
     close.object.AddComponent<ButtonEventor>("shop_close");
     engine::ui::MakeText(header, "Title", Layout::At(engine::ui::CENTRE, {-90, 0}, {300, 140}), "SHOP",
                          TextStyle().WithSize(theme::TEXT_HEADING));
@@ -285,13 +280,13 @@ ShopTabButton& BuildTabControls(engine::ui::Parent lowerPanel, ShopTabPage& page
         lowerPanel, randomName, Layout::At(engine::ui::BOTTOM_CENTRE, {0, CONTROLS_Y}, RANDOM_BUTTON_SIZE),
         "RANDOM SKIN  (AD)", theme::POSITIVE, theme::TEXT_SMALL);
     random.object.AddComponent<ShopRewardedRandomItemHandler>(
-        ShopRewardedRandomItemHandler::Settings{page.ItemUIs(), HandleOf(manager), type});
+        ShopRewardedRandomItemHandler::Settings{page.ItemUIs(), engine::MakeHandle(manager), type});
 
     ShopTabButton::Settings settings;
-    settings.button = HandleOf(tab.button);
-    settings.shopTabPage = HandleOf(page);
-    settings.cameraPosition = HandleOf(cameraPosition);
-    settings.tabObjects = {HandleOf(highlight.GetGameObject()), HandleOf(random.object)};
+    settings.button = engine::MakeHandle(tab.button);
+    settings.shopTabPage = engine::MakeHandle(page);
+    settings.cameraPosition = engine::MakeHandle(cameraPosition);
+    settings.tabObjects = {engine::MakeHandle(highlight.GetGameObject()), engine::MakeHandle(random.object)};
     return tab.object.AddComponent<ShopTabButton>(std::move(settings));
 }
 
@@ -323,8 +318,9 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
 
     // Outside the panel, so that it starts (and fills the tabs) before the shop is first opened.
     auto& manager = scene.CreateObject("ShopUIManager")
-                        .AddComponent<ShopUIManager>(ShopUIManager::Settings{
-                            HandleOf(ballPage), HandleOf(characterPage), HandleOf(panel.GetGameObject())});
+                        .AddComponent<ShopUIManager>(
+                            ShopUIManager::Settings{engine::MakeHandle(ballPage), engine::MakeHandle(characterPage),
+                                                    engine::MakeHandle(panel.GetGameObject())});
     BuildHeader(panel, manager);
 
     const float tabX = 0.5f * (TAB_SIZE.x + CELL_GAP);
@@ -342,20 +338,22 @@ ShopUIManager& BuildShopScene(engine::Scene& scene, const InventoryItemsContaine
         theme::ACCENT, theme::TEXT_HEADING);
     Snap::Settings snapSettings;
     snapSettings.snapItems = ballPage.Pages();
-    snapSettings.scrollPanel = HandleOf(view.content);
-    snapSettings.center = HandleOf(centre);
+    snapSettings.scrollPanel = engine::MakeHandle(view.content);
+    snapSettings.center = engine::MakeHandle(centre);
     snapSettings.distanceBetweenItems = PAGE_SIZE.x;
     auto& snap = view.object.AddComponent<ScrollSnap>(
-        std::move(snapSettings), ScrollSnap::Buttons{HandleOf(previous.object), HandleOf(next.object)});
-    previous.object.AddComponent<ShopPageStepButton>(HandleOf(snap), ShopPageStepButton::Direction::Previous);
-    next.object.AddComponent<ShopPageStepButton>(HandleOf(snap), ShopPageStepButton::Direction::Next);
+        std::move(snapSettings),
+        ScrollSnap::Buttons{engine::MakeHandle(previous.object), engine::MakeHandle(next.object)});
+    previous.object.AddComponent<ShopPageStepButton>(engine::MakeHandle(snap), ShopPageStepButton::Direction::Previous);
+    next.object.AddComponent<ShopPageStepButton>(engine::MakeHandle(snap), ShopPageStepButton::Direction::Next);
     panel.GetGameObject().AddComponent<ShopTabPagesInitializer>(
-        std::vector<engine::Handle<ShopTabButton>>{HandleOf(ballTab), HandleOf(characterTab)}, HandleOf(stage.rig),
-        HandleOf(snap));
+        std::vector<engine::Handle<ShopTabButton>>{engine::MakeHandle(ballTab), engine::MakeHandle(characterTab)},
+        engine::MakeHandle(stage.rig), engine::MakeHandle(snap));
 
     scene.CreateObject("ShopOpenListener")
-        .AddComponent<ShopOpenListenerObjects>(std::vector<engine::Handle<engine::GameObject>>{HandleOf(stage.root)},
-                                               std::vector<engine::Handle<engine::GameObject>>{});
+        .AddComponent<ShopOpenListenerObjects>(
+            std::vector<engine::Handle<engine::GameObject>>{engine::MakeHandle(stage.root)},
+            std::vector<engine::Handle<engine::GameObject>>{});
     panel.GetGameObject().SetActive(false);
     return manager;
 }
@@ -369,7 +367,7 @@ void BuildShopEntrance(engine::Scene& scene, engine::GameObject& mainMenuPanel) 
     scene.CreateObject("ShopOpenListener")
         .AddComponent<ShopOpenListenerObjects>(
             std::vector<engine::Handle<engine::GameObject>>{},
-            std::vector<engine::Handle<engine::GameObject>>{HandleOf(mainMenuPanel)});
+            std::vector<engine::Handle<engine::GameObject>>{engine::MakeHandle(mainMenuPanel)});
 }
 
 }  // namespace game
