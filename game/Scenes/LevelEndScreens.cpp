@@ -89,7 +89,7 @@ engine::Handle<engine::GameObject> ObjectOf(engine::Component& component) {
 engine::ui::ButtonWidget MakeButton(engine::ui::Parent parent, const char* name, const Layout& layout,
                                     std::string label, glm::vec4 colour, glm::vec4 labelColour, float labelSize) {
     return engine::ui::MakeButton(parent, name, layout, std::move(label),
-                                  engine::ui::ButtonStyle().WithColour(colour).WithLabel(
+                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
                                       TextStyle().WithSize(labelSize).WithColour(labelColour)));
 }
 

@@ -51,7 +51,7 @@ engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string na
                                         float labelSize, float bottom) {
     return engine::ui::MakeButton(panel, std::move(name),
                                   Layout::At(engine::ui::BOTTOM_CENTRE, {0, bottom}, {640, 200}), std::move(label),
-                                  engine::ui::ButtonStyle().WithColour(colour).WithLabel(
+                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
                                       TextStyle().WithSize(labelSize).WithColour(theme::TEXT_ON_ACCENT)));
 }
 
