@@ -15,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/ManualBackgroundExecutor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,8 +112,9 @@ BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Heap allocations (operator new and the physics library's own) over 600 match frames, each
 // counted only when the match goes on before and after it, once two levels have warmed the game
-// up. Steady frames are those in which no object or component came or went; the target there is
-// none at all.
+// up. Steady frames are those in which no object or component came or went and no file work was
+// handed to the background (a save, analytics lines); the target there is none at all. Frames
+// with file work are counted apart.
 void BM_MatchFrameAllocations(benchmark::State& state) {
     constexpr int FRAMES = 600;
     constexpr int WARM_UP_LEVELS = 2;
@@ -122,6 +124,9 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     uint64_t steadyAllocations = 0;
     int steadyFrames = 0;
     int steadyFramesAllocating = 0;
+    uint64_t fileWorkAllocations = 0;
+    int fileWorkFrames = 0;
+    const auto& jobs = dynamic_cast<const engine::ManualBackgroundExecutor&>(game.engine.GetBackgroundExecutor());
     for (auto _ : state) {
         for (int counted = 0; counted < FRAMES;) {
             if (!game.InMatch()) {
@@ -132,12 +137,16 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
             game.player->BeforeFrame();
             const uint64_t before = bench::AllocationCount();
             const uint64_t objects = game.engine.GetWorld().Registry().ChangeCount();
+            const uint64_t posted = jobs.PostedCount();
             game.engine.Step(FRAME_SECONDS);
             const uint64_t made = bench::AllocationCount() - before;
             if (game.player->HasFailed()) throw std::runtime_error(game.player->Failure());
             if (!game.InMatch()) continue;  // the level ended in this frame
             allocations += made;
-            if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
+            if (jobs.PostedCount() != posted) {
+                fileWorkAllocations += made;
+                ++fileWorkFrames;
+            } else if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
                 steadyAllocations += made;
                 ++steadyFrames;
                 steadyFramesAllocating += made > 0 ? 1 : 0;
@@ -151,6 +160,8 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     state.counters["steady_frames_allocating"] = steadyFramesAllocating;
     state.counters["steady_allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames
                                                              : 0.0;
+    state.counters["file_work_frames"] = fileWorkFrames;
+    state.counters["file_work_allocs"] = static_cast<double>(fileWorkAllocations);
     state.SetLabel("600 match frames per iteration");
 }
 BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
