@@ -60,9 +60,16 @@ void World::InjectSubtree(GameObject& object, di::Resolver& resolver) {
 }
 
 void World::RefreshSubtree(GameObject& object) {
-    // Indices, not iterators: callbacks may add components or children.
+    // Indices, not iterators: callbacks may add components or children. Whether the object is
+    // active is read again only once a callback changed some object's activity or parent.
+    uint64_t readAt = GameObject::s_hierarchyClock;
+    bool active = object.ActiveInHierarchy();
     for (size_t i = 0; i < object._components.size(); ++i) {
-        RefreshComponent(*object._components[i], object.ActiveInHierarchy());
+        if (GameObject::s_hierarchyClock != readAt) {
+            readAt = GameObject::s_hierarchyClock;
+            active = object.ActiveInHierarchy();
+        }
+        RefreshComponent(*object._components[i], active);
     }
     for (size_t i = 0; i < object._children.size(); ++i) RefreshSubtree(*object._children[i]);
 }
