@@ -27,7 +27,6 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    ++s_hierarchyClock;
     MarkSubtreeChanged();
     _world->RefreshSubtree(*this);
 }
@@ -71,7 +70,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const glm::quat rotation = _transform.Rotation();
     std::unique_ptr<GameObject> self = _parent ? _parent->DetachChild(*this) : _scene->DetachRoot(*this);
     _parent = newParent;
-    ++s_hierarchyClock;
     if (newParent) {
         _scene = newParent->_scene;
         newParent->_children.push_back(std::move(self));
@@ -113,7 +111,6 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*found);
     _children.erase(found);
     owned->_parent = nullptr;
-    ++s_hierarchyClock;
     MarkSubtreeChanged();
     return owned;
 }

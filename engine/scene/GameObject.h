@@ -93,10 +93,6 @@ private:
     // Moves the subtree stamp of this object and of every ancestor.
     void MarkSubtreeChanged();
 
-    // Moves whenever an object's own activity or its parent changes: until it does, no object's
-    // ActiveInHierarchy can change (main thread only).
-    static inline uint64_t s_hierarchyClock = 0;
-
     World* _world;
     Scene* _scene;
     std::string _name;

@@ -60,16 +60,9 @@ void World::InjectSubtree(GameObject& object, di::Resolver& resolver) {
 }
 
 void World::RefreshSubtree(GameObject& object) {
-    // Indices, not iterators: callbacks may add components or children. Whether the object is
-    // active is read again only once a callback changed some object's activity or parent.
-    uint64_t readAt = GameObject::s_hierarchyClock;
-    bool active = object.ActiveInHierarchy();
+    // Indices, not iterators: callbacks may add components or children.
     for (size_t i = 0; i < object._components.size(); ++i) {
-        if (GameObject::s_hierarchyClock != readAt) {
-            readAt = GameObject::s_hierarchyClock;
-            active = object.ActiveInHierarchy();
-        }
-        RefreshComponent(*object._components[i], active);
+        RefreshComponent(*object._components[i], object.ActiveInHierarchy());
     }
     for (size_t i = 0; i < object._children.size(); ++i) RefreshSubtree(*object._children[i]);
 }
