@@ -10,16 +10,21 @@
 #include "game/Competitor/Competitor.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
+#include "game/Event/InGame/RewardEvents.h"
 #include "game/FSM/GameFlow.h"
 #include "game/FSM/State.h"
 #include "game/FSM/StateHooks.h"
+#include "game/FreeTicketReward/UI/FreeTicketButton.h"
+#include "game/FreeTicketReward/UI/FreeTicketRewardUIManager.h"
 #include "game/IngameUtils/PlayerInitializer.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankingData.h"
+#include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerController.h"
 #include "game/Query/IQueryService.h"
 #include "game/Query/InGame/BoardQueries.h"
+#include "game/Query/InGame/CurrencyQueries.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
 #include "game/Score/LevelEndTicketDataManager.h"
@@ -33,6 +38,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -80,6 +86,7 @@ AutoPlayer::~AutoPlayer() = default;
 bool AutoPlayer::Connect() {
     engine::World& world = _engine->GetWorld();
     engine::Scene* first = world.FindScene(game::FIRST_SCENE);
+    _firstScene = first;
     _ingameScene = world.FindScene(game::SceneLoader::GAME_SCENE);
     _uiScene = world.FindScene(game::SceneLoader::UI_SCENE);
     if (!first || !first->GetScope() || !_ingameScene || !_ingameScene->IsActivated() || !_uiScene ||
@@ -95,6 +102,8 @@ bool AutoPlayer::Connect() {
     // The main menu is entered after every exit callback of the level end, the promotion's too.
     _onMainMenuEnter = game::StateHooks::OnEnter(*_gameFlow, GameStateType::MainMenu,
                                                  game::StateCallback::Bind<&AutoPlayer::OnMainMenuEnter>(*this));
+    _freeTicketsClaimed =
+        _eventAggregator->Subscribe<game::FreeTicketRewardClaimedEvent, &AutoPlayer::OnFreeTicketsClaimed>(*this);
     return true;
 }
 
@@ -113,6 +122,7 @@ void AutoPlayer::BeforeFrame() {
     if (fsm.IsInState(fsm.CurrentState())) current = fsm.CurrentState();
     if (current != _seenState) {
         _seenState = current;
+        if (!inMenu) _freeTicketsTried = false;
         const bool levelEnd = current == GameStateType::LevelEnd;
         _nextActionFrame = frame + (levelEnd ? FRAMES_TO_READ_RESULT : FRAMES_AFTER_STATE_CHANGE);
     }
@@ -123,11 +133,14 @@ void AutoPlayer::BeforeFrame() {
         return;
     }
     if (frame < _nextActionFrame) return;
+    if (WatchAdvertisement()) return;
 
     if (inMenu && _shopper.IsDue(_levelsPlayed)) {
         _shopper.Step(_levelsPlayed, frame);
     } else if (inMenu) {
-        if (PressButton("PlayButton")) {
+        if (ClaimFreeTickets()) {
+            _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+        } else if (PressButton("PlayButton")) {
             _levelStartFrame = frame;
             _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;  // one press, not one per frame
         }
@@ -138,13 +151,46 @@ void AutoPlayer::BeforeFrame() {
     }
 }
 
-bool AutoPlayer::PressButton(const char* objectName) {
-    for (engine::Button* button : _uiScene->FindComponents<engine::Button>(false)) {
+bool AutoPlayer::PressButton(const char* objectName) { return PressButtonIn(*_uiScene, objectName); }
+
+bool AutoPlayer::PressButtonIn(engine::Scene& scene, const char* objectName) {
+    engine::Button* button = FindButton(scene, objectName);
+    if (!button) return false;
+    _pointer->Tap(_engine->GetTime().FrameCount() + 1,
+                  button->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    return true;
+}
+
+engine::Button* AutoPlayer::FindButton(engine::Scene& scene, const char* objectName) {
+    for (engine::Button* button : scene.FindComponents<engine::Button>(false)) {
         if (button->GetGameObject().Name() != objectName || !button->CanAct()) continue;
-        auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        _pointer->Tap(_engine->GetTime().FrameCount() + 1, rect->ScreenRect().Center());
+        if (button->GetGameObject().GetComponent<engine::RectTransform>()) return button;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::WatchAdvertisement() {
+    if (PressButtonIn(*_firstScene, game::RewardedAdOverlay::CLOSE_BUTTON)) {
+        _nextActionFrame = _engine->GetTime().FrameCount() + 1 + FRAMES_AFTER_STATE_CHANGE;
         return true;
+    }
+    // The skip button stands until the close button may be pressed.
+    return FindButton(*_firstScene, game::RewardedAdOverlay::SKIP_BUTTON) != nullptr;
+}
+
+bool AutoPlayer::ClaimFreeTickets() {
+    if (_freeTicketsTried) return false;
+    for (auto* manager : _uiScene->FindComponents<game::FreeTicketRewardUIManager>(false)) {
+        engine::GameObject& object = manager->GetGameObject();
+        auto* button = object.GetComponent<engine::Button>();
+        engine::GameObject* cooldown = object.FindChild(game::FREE_TICKET_COOLDOWN);
+        auto* label = cooldown ? cooldown->GetComponent<engine::Text>() : nullptr;
+        if (!button || !button->CanAct() || !label || label->GetText() != game::FreeTicketRewardUIManager::READY_TEXT)
+            continue;
+        // A person would press again: presses before the button takes them do nothing.
+        if (!manager->IsBound()) return true;
+        _freeTicketsTried = PressButton(game::FREE_TICKET_BUTTON);
+        return _freeTicketsTried;
     }
     return false;
 }
@@ -209,6 +255,13 @@ void AutoPlayer::OnGameplayEnter() {
     _boardIndexPlayed = boardManager ? boardManager->CurrentBoardIndex() : 0;
     auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
     _bonusBoardPlayed = queries.Query<game::BonusBoardStatusResponse>(game::BonusBoardStatusRequest{}).IsBonusBoard;
+}
+
+void AutoPlayer::OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& args) {
+    auto& queries = _firstScene->GetScope()->Resolve<game::IQueryService>();
+    const auto wallet = queries.Query<game::GetCurrencyAmountResponse>(
+        game::GetCurrencyAmountRequest{.CurrencyId = "1"});
+    _print(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
 }
 
 void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {

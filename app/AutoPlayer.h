@@ -15,6 +15,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Engine;
 class ScriptedPointerSource;
 class Scene;
@@ -23,6 +24,7 @@ class Scene;
 namespace game {
 class GameFlow;
 class IEventAggregator;
+struct FreeTicketRewardClaimedArgs;
 struct LevelEndDataArgs;
 struct LevelEndInitArgs;
 }  // namespace game
@@ -35,7 +37,10 @@ namespace app {
 // the level end is left: the board, the result and every competitor's total, then the player's
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
 // result and any promotion carried out at leaving. Its visits
-// to the shop after every fifth level (AutoShopper) go to the log.
+// to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
+// shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
+// the menu), closing the advertisement when it may, and prints "free tickets: N | wallet W" for
+// each claim.
 class AutoPlayer {
 public:
     static constexpr int64_t MAX_FRAMES_PER_LEVEL = 60 * 60 * 3;  // three minutes of game time
@@ -66,9 +71,17 @@ private:
     void OnLevelEndInit(const game::LevelEndInitArgs& args);
     void OnLevelEndCompetitorData(const game::LevelEndDataArgs& args);
     void OnGameplayEnter();
+    void OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& args);
     void OnMainMenuEnter();
     std::string LevelEndFields() const;
     bool PressButton(const char* objectName);
+    bool PressButtonIn(engine::Scene& scene, const char* objectName);
+    // The button of that object name that can be pressed now, or null.
+    static engine::Button* FindButton(engine::Scene& scene, const char* objectName);
+    // True while an advertisement is on screen: it presses its close button once it can.
+    bool WatchAdvertisement();
+    // True when it pressed the free-ticket button or waits for it to take presses.
+    bool ClaimFreeTickets();
     void TryThrow();
 
     engine::Engine* _engine;
@@ -77,20 +90,23 @@ private:
     int _levels;
     std::function<void(const std::string&)> _print;
 
+    engine::Scene* _firstScene = nullptr;
     engine::Scene* _ingameScene = nullptr;
     engine::Scene* _uiScene = nullptr;
     game::GameFlow* _gameFlow = nullptr;
     game::IEventAggregator* _eventAggregator = nullptr;
-    engine::Subscription _levelEndInit;     // from Connect on
-    engine::Subscription _onGameplayEnter;  // from Connect on
-    engine::Subscription _competitorData;   // from Connect on
-    engine::Subscription _onMainMenuEnter;  // from Connect on
+    engine::Subscription _levelEndInit;        // from Connect on
+    engine::Subscription _onGameplayEnter;     // from Connect on
+    engine::Subscription _competitorData;      // from Connect on
+    engine::Subscription _onMainMenuEnter;     // from Connect on
+    engine::Subscription _freeTicketsClaimed;  // from Connect on
 
     int _levelsPlayed = 0;
     bool _backInMenu = false;
     std::optional<game::GameStateType> _seenState;  // the state of the last frame looked at
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
+    bool _freeTicketsTried = false;    // in this visit of the main menu
     int _placePlayed = 1;              // the player's 1-based place in the last level end's order
     std::optional<std::string> _line;  // the finished level's line until the level end is left
     uint64_t _nextActionFrame = 0;

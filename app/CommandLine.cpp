@@ -11,6 +11,15 @@ bool ParseNumber(const std::string& text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Exactly "YYYY-MM-DDThh:mm:ss", a wall time of the machine's zone.
+std::optional<game::DateTime> ParseLocalTime(const std::string& text) {
+    constexpr size_t LENGTH = 19;
+    if (text.size() != LENGTH) return std::nullopt;
+    std::optional<game::DateTime> parsed = game::DateTime::ParseIso(text);
+    if (!parsed) return std::nullopt;
+    return game::DateTime(parsed->Ticks(), game::DateTimeKind::Local);
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -31,6 +40,9 @@ std::string HelpText() {
            "  --ads MODE          how the simulated advertising network answers: fill (default),\n"
            "                      nofill (no load succeeds), fail (no show displays), noreward\n"
            "                      (no reward is paid) or random (each load and show draws)\n"
+           "  --now YYYY-MM-DDThh:mm:ss\n"
+           "                      local time the wall clock starts at and runs on from (the daily\n"
+           "                      reward, the free tickets and the sessions read it)\n"
            "  --help              show this text\n";
 }
 
@@ -87,6 +99,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.ads = game::ParseSimulatedAdBehaviour(text);
             if (!options.ads) {
                 result.error = "--ads takes one of " + std::string(game::SimulatedAdBehaviourNames()) + ", not " + text;
+                break;
+            }
+        } else if (argument == "--now") {
+            if (!value(text)) break;
+            options.now = ParseLocalTime(text);
+            if (!options.now) {
+                result.error = "--now takes a local time YYYY-MM-DDThh:mm:ss, not " + text;
                 break;
             }
         } else if (argument == "--screenshot") {

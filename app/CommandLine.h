@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Core/DateTime.h"
 #include "game/Monetization/SimulatedAdBehaviour.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct CommandLine {
     bool autoplay = false;                          // play whole levels through the pointer
     int levels = 1;                                 // with --autoplay: levels to play before exiting
     std::optional<game::SimulatedAdBehaviour> ads;  // empty: the settings store's choice
+    std::optional<game::DateTime> now;              // local time the wall clock starts at; empty: the machine's
     bool help = false;
 };
 

@@ -1,10 +1,13 @@
 #include "app/GameApplication.h"
 
 #include "game/Competitor/Competitor.h"
+#include "game/Core/RunningUtcClock.h"
 #include "game/Data/BoardsSO.h"
 #include "game/Event/IEventAggregator.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
+#include "game/FreeTicketReward/DailyRewardConfig.h"
+#include "game/FreeTicketReward/DailyRewardConfigFile.h"
 #include "game/Inventory/InventoryItemsContainerSO.h"
 #include "game/Inventory/InventoryItemsFile.h"
 #include "game/Scenes/BoardTemplates.h"
@@ -19,13 +22,31 @@
 #include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <iterator>
 #include <string_view>
 
 namespace app {
+namespace {
+
+std::unique_ptr<game::IUtcClock> MakeWallClock(const GameOptions& options, const engine::Time& time) {
+    if (!options.now && !options.wallClockFollowsFrames) return std::make_unique<game::SystemUtcClock>();
+    const game::DateTime start = options.now ? options.now->ToUniversalTime() : game::DateTime::UtcNow();
+    if (options.wallClockFollowsFrames) {
+        const double origin = time.RealTimeSinceStartup();
+        return std::make_unique<game::RunningUtcClock>(
+            start, [&time, origin] { return time.RealTimeSinceStartup() - origin; });
+    }
+    const auto origin = std::chrono::steady_clock::now();
+    return std::make_unique<game::RunningUtcClock>(
+        start, [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); });
+}
+
+}  // namespace
 
 GameApplication::GameApplication(engine::Engine& engine, GameOptions options, game::SimulatedAdOptions adOptions)
     : _engine(&engine),
@@ -34,7 +55,8 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options, ga
       _adOptions(adOptions),
       _settings(std::make_unique<engine::Settings>(options.dataDirectory / "settings.json")),
       _random(std::make_unique<engine::Random>(options.seed)),
-      _platformInfo(std::make_unique<engine::PlatformInfo>()) {
+      _platformInfo(std::make_unique<engine::PlatformInfo>()),
+      _wallClock(MakeWallClock(options, engine.GetTime())) {
     engine::di::ScopeBuilder builder("Engine");
     builder.RegisterInstance(engine.GetTime());
     builder.RegisterInstance(engine.GetScheduler());
@@ -47,11 +69,15 @@ GameApplication::GameApplication(engine::Engine& engine, GameOptions options, ga
     builder.RegisterInstance(*_platformInfo);
     builder.RegisterInstance(_paths);
     builder.RegisterInstance(_adOptions);
+    builder.RegisterInstance<game::IUtcClock>(*_wallClock);
     _engineScope = builder.Build();
     _dataAssets.Add(_content.boards);
     _dataAssets.Add(_content.tickets);
-    _dataAssets.Add(game::InventoryItemsFile::Load(options.assetsDirectory / game::InventoryItemsFile::FILE_NAME,
-                                                   game::MakeSkinTemplateMakers(_content.tuning), _content.tickets));
+    const game::InventoryItemsContainerSO& catalogue = _dataAssets.Add(
+        game::InventoryItemsFile::Load(options.assetsDirectory / game::InventoryItemsFile::FILE_NAME,
+                                       game::MakeSkinTemplateMakers(_content.tuning), _content.tickets));
+    _dataAssets.Add(game::DailyRewardConfigFile::Load(options.assetsDirectory / game::DailyRewardConfigFile::FILE_NAME,
+                                                      *_content.tickets, catalogue));
     _dataAssets.Add(_content.league.tables);
     _dataAssets.Add(_content.league.leagues);
     _dataAssets.Add(_content.league.flags);

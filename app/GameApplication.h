@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Content/GameContent.h"
+#include "game/Core/DateTime.h"
 #include "game/FSM/GameStateType.h"
 #include "game/Monetization/SimulatedAdBehaviour.h"
 #include "game/Scopes/DataAssetList.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -21,6 +23,7 @@ class Settings;
 }  // namespace engine
 
 namespace game {
+class IUtcClock;
 struct ScoreArgs;
 }  // namespace game
 
@@ -30,11 +33,18 @@ struct GameOptions {
     std::filesystem::path dataDirectory;
     uint64_t seed = 0;
     std::filesystem::path assetsDirectory;  // the game's data files
+    // The wall clock of the daily reward, the free tickets and the sessions starts here (a local
+    // time) and runs on; empty: the machine's clock.
+    std::optional<game::DateTime> now = std::nullopt;
+    // The wall clock runs on by the frames' real time (so that a run repeats exactly), not by
+    // the machine's.
+    bool wallClockFollowsFrames = false;
 };
 
 // The game's composition root: the game's content, read once from the data files; the engine
 // services scope (clocks, world, scene manager, settings, random, platform facts, the pauses, the
-// simulated advertising network's options) under the root scope; the data assets; the four scenes.
+// simulated advertising network's options, the wall clock) under the root scope; the data
+// assets; the four scenes.
 // Start loads the first scene; the start-up sequence takes it from there.
 class GameApplication {
 public:
@@ -63,6 +73,7 @@ private:
     std::unique_ptr<engine::Settings> _settings;
     std::unique_ptr<engine::Random> _random;
     std::unique_ptr<engine::PlatformInfo> _platformInfo;
+    std::unique_ptr<game::IUtcClock> _wallClock;
     game::DataAssetList _dataAssets;
     std::unique_ptr<engine::di::Scope> _engineScope;
     engine::Subscription _stateChange;  // the root scope's flow and bus, once started

@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
     try {
         // Headless runs repeat exactly: saves are written inside the frame, not when the disk answers.
         engine::Engine engine(options.headless ? engine::EngineSettings::Deterministic() : engine::EngineSettings{});
-        app::GameApplication game(engine, {dataDir, seed, app::FindAssetsDirectory(options.assetsDir)}, {options.ads});
+        // Headless, the wall clock runs on with the frames, so that a run repeats exactly.
+        app::GameApplication game(
+            engine, {dataDir, seed, app::FindAssetsDirectory(options.assetsDir), options.now, options.headless},
+            {options.ads});
         game.Start();
         std::unique_ptr<app::AutoPlayer> player = MakeAutoPlayer(engine, options, seed);
         if (options.headless) {

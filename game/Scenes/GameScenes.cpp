@@ -15,6 +15,7 @@
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
+#include "game/Scenes/MenuRewardsUi.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -93,13 +94,17 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
 }
 
 // The match's panels with the league's views, and the ticket balance at the top right of the main
-// menu and of the level end; the shop button.
+// menu and of the level end; the shop button, the free tickets, the alternate board's panel and
+// the tutorial, which holds the main menu's group back until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
     BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
+    engine::GameObject& menuGroup = BuildTutorial(scene, panels);
+    BuildFreeTicketReward(scene, menuGroup, content);
+    BuildAlternateBoardPanel(panels, menuGroup, content);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.

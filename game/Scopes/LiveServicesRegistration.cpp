@@ -5,7 +5,6 @@
 #include "game/Analytics/PrimaryAnalyticsFileClient.h"
 #include "game/Analytics/SecondaryAnalyticsHttpClient.h"
 #include "game/Analytics/UserPropertiesManager.h"
-#include "game/Core/IUtcClock.h"
 #include "game/Monetization/SimulatedAdNetwork.h"
 #include "game/RemoteConfig/LocalRemoteConfigClient.h"
 #include "game/Scopes/GameDataPaths.h"
@@ -113,7 +112,6 @@ void RegisterLiveServices(engine::di::ScopeBuilder& builder, const LiveServiceCo
         })
         .AsSelf()
         .As<IAdClient>();
-    builder.Register<SystemUtcClock>().As<IUtcClock>();
     builder.RegisterInstance(components.userProperties);
     builder.RegisterInstance(components.analytics);
     builder.RegisterInstance(components.ingameAnalyticEvents);

@@ -22,8 +22,9 @@ struct LiveServiceComponents {
 
 // The root scope's live services after its table: the local cloud-services, messaging and
 // permission clients, the readiness gate, the remote-configuration client, both analytics
-// clients, the identifier utility, the UTC clock, the simulated advertising network (the
-// advertising client), and the first scene's live-service components.
+// clients, the identifier utility, the simulated advertising network (the advertising client),
+// and the first scene's live-service components. The wall clock (IUtcClock) comes from the
+// engine services scope.
 void RegisterLiveServices(engine::di::ScopeBuilder& builder, const LiveServiceComponents& components);
 
 }  // namespace game

@@ -198,8 +198,7 @@ IngameParts BuildIngamePanel(engine::Scene& scene, engine::Canvas& canvas) {
                                                                           INGAME_PANEL_DEACTIVATION_DELAY);
     ScoreBoardParts board = BuildScoreBoard(panel);
     PlayerScoreFeedbackUIManager::Parts feedback = BuildScoreFeedback(scene, panel);
-    engine::ui::MakeText(panel, "ThrowHint", Layout::Row(0, 120, 100), "SWIPE UP TO THROW",
-                         TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT_SOFT));
+    // The tutorial puts its throw hint in it.
     return {stateUi, board, std::move(feedback)};
 }
 

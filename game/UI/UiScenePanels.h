@@ -28,7 +28,7 @@ class WinParticle;
 struct UiScenePanels {
     engine::Canvas& canvas;
     MainMenuGameStateUI& mainMenu;  // "MainMenuPanel" with the "PlayButton" and the board label
-    IngameGameStateUI& ingame;      // "IngamePanel": the score board and the throw hint, lingering 0.5 s
+    IngameGameStateUI& ingame;      // "IngamePanel": the score board and the first match's throw hint, lingering 0.5 s
     EndGameGameStateUI& levelEnd;   // "LevelEndPanel": the result, the place or bonus panel, "ContinueButton"
     TapToPlayButton& playButton;
     ContinueButton& continueButton;

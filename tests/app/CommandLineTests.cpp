@@ -22,6 +22,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(autoplay.options.levels, 20);
     EXPECT_EQ(autoplay.options.ads, game::SimulatedAdBehaviour::NoReward);
     EXPECT_FALSE(ParseCommandLine({}).options.ads) << "the settings store chooses";
+
+    ParseResult now = ParseCommandLine({"--now", "2026-03-01T23:59:30"});
+    ASSERT_EQ(now.error, "");
+    ASSERT_TRUE(now.options.now);
+    EXPECT_EQ(now.options.now->Ticks(), game::DateTime(2026, 3, 1, 23, 59, 30, game::DateTimeKind::Local).Ticks());
+    EXPECT_EQ(now.options.now->Kind(), game::DateTimeKind::Local);
+    EXPECT_FALSE(ParseCommandLine({}).options.now) << "the machine's clock";
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -37,7 +44,13 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
           Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"},
-          Case{{"--ads", "sometimes"}, "--ads takes one of fill, nofill, fail, noreward, random, not sometimes"}}) {
+          Case{{"--ads", "sometimes"}, "--ads takes one of fill, nofill, fail, noreward, random, not sometimes"},
+          Case{{"--now"}, "--now needs a value"},
+          Case{{"--now", "2026-03-01"}, "--now takes a local time YYYY-MM-DDThh:mm:ss, not 2026-03-01"},
+          Case{{"--now", "2026-03-01T10:00:00Z"},
+               "--now takes a local time YYYY-MM-DDThh:mm:ss, not 2026-03-01T10:00:00Z"},
+          Case{{"--now", "2026-02-30T10:00:00"},
+               "--now takes a local time YYYY-MM-DDThh:mm:ss, not 2026-02-30T10:00:00"}}) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
 }

@@ -114,11 +114,16 @@ protected:
 
     void Start(uint64_t seed, int levels) {
         _application = std::make_unique<app::GameApplication>(
-            _engine, app::GameOptions{_dataDirectory, seed, game::test::AssetsDirectory()});
+            _engine, app::GameOptions{.dataDirectory = _dataDirectory,
+                                      .seed = seed,
+                                      .assetsDirectory = game::test::AssetsDirectory(),
+                                      .wallClockFollowsFrames = true});
         _application->Start();
         _pointer = &_engine.GetInput().AddSource(std::make_unique<engine::ScriptedPointerSource>());
-        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels,
-                                                    [this](const std::string& line) { _lines.push_back(line); });
+        _player = std::make_unique<app::AutoPlayer>(_engine, *_pointer, seed, levels, [this](const std::string& line) {
+            // The free-ticket claims print lines of their own.
+            if (line.starts_with("level ")) _lines.push_back(line);
+        });
     }
 
     // One frame; the autoplayer acts only when asked to.

@@ -3,11 +3,16 @@
 // display:
 //   xvfb-run -a -s "-screen 0 1200x2000x24" build/release/tests/app/ballgame_screenshot_tour
 //     --out level-end.png --state LevelEnd --entry 1 --after 40 [--seed 3] [--league-points 80]
-//     [--board-index 4] [--hold 0]
+//     [--board-index 4] [--hold 0] [--taps FreeTicketButton,AdCloseButton] [--played 1]
+//     [--tickets 3000]
 // --state Score takes the n-th scoring ball of the player in place of a state entry.
 // --league-points gives the player that many league points once the league record is loaded, so
 // that the next win can reach first place; --board-index starts on that board (4: a win opens a
 // new world, whose bonus board comes next); --hold 0 goes on playing after the state is reached.
+// --taps presses those buttons (object names) one after another once the state is reached, each
+// --after frames after the last, and writes the frame --after frames after the last press.
+// --played 1 starts as a player who has played before (the first-play hint done); --tickets
+// starts the wallet with that many tickets.
 
 #include "tests/support/TestAssets.h"
 
@@ -24,6 +29,9 @@
 #include "game/LeagueSystem/RankingData.h"
 #include "game/Save/SaveSerializer.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Scopes/SceneLoader.h"
+#include "game/Tutorial/TutorialData.h"
+#include "game/Wallet/WalletSaveData.h"
 
 #include "engine/desktop/WindowLoop.h"
 #include "engine/input/Input.h"
@@ -32,13 +40,17 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +64,9 @@ struct Options {
     std::optional<int32_t> leaguePoints;
     std::optional<int32_t> boardIndex;
     bool hold = true;  // stop playing once the state is reached
+    std::vector<std::string> taps;
+    bool played = false;
+    std::optional<int32_t> tickets;
 };
 
 std::optional<game::GameStateType> StateNamed(const std::string& name) {
@@ -74,8 +89,30 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (values.contains("--league-points")) options.leaguePoints = std::stoi(values["--league-points"]);
     if (values.contains("--board-index")) options.boardIndex = std::stoi(values["--board-index"]);
     if (values.contains("--hold")) options.hold = values["--hold"] != "0";
+    if (values.contains("--tickets")) options.tickets = std::stoi(values["--tickets"]);
+    if (values.contains("--played")) options.played = values["--played"] != "0";
+    if (values.contains("--taps")) {
+        std::stringstream list(values["--taps"]);
+        for (std::string name; std::getline(list, name, ',');) options.taps.push_back(name);
+    }
     if (options.state != "Score" && !StateNamed(options.state)) return std::nullopt;
     return options;
+}
+
+// Taps the centre of the active, interactable button of that name in any scene.
+bool TapButton(engine::Engine& engine, engine::ScriptedPointerSource& pointer, const std::string& name) {
+    for (const char* sceneName : {game::FIRST_SCENE, game::SceneLoader::UI_SCENE, game::SceneLoader::SHOP_SCENE}) {
+        engine::Scene* scene = engine.GetWorld().FindScene(sceneName);
+        if (!scene) continue;
+        for (engine::Button* button : scene->FindComponents<engine::Button>(false)) {
+            if (button->GetGameObject().Name() != name || !button->CanAct()) continue;
+            const auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
+            pointer.Tap(engine.GetTime().FrameCount() + 1, rect->ScreenRect().Center());
+            return true;
+        }
+    }
+    std::fprintf(stderr, "no button %s to press\n", name.c_str());
+    return false;
 }
 
 }  // namespace
@@ -86,7 +123,7 @@ int main(int argc, char** argv) {
         std::fputs(
             "usage: ballgame_screenshot_tour --out FILE --state MainMenu|SearchPlayer|Gameplay|LevelEnd|Score "
             "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--board-index B] [--hold "
-            "0|1]\n",
+            "0|1] [--taps NAME,...] [--played 0|1] [--tickets T]\n",
             stderr);
         return 2;
     }
@@ -98,6 +135,15 @@ int main(int argc, char** argv) {
         progression.currentRawBoardIndex = *options.boardIndex;
         std::ofstream(options.dataDir / "Saves" / "LevelProgressionData.json")
             << game::SaveSerializer::ToJsonText(progression);
+    }
+    if (options.tickets) {
+        game::WalletSaveData wallet;
+        wallet.Currencies["1"] = *options.tickets;
+        std::ofstream(options.dataDir / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(wallet);
+    }
+    if (options.played) {
+        std::ofstream(options.dataDir / "Saves" / "TutorialData.json")
+            << game::SaveSerializer::ToJsonText(game::TutorialData{.completed = true});
     }
 
     engine::Engine engine{engine::EngineSettings{}};
@@ -142,8 +188,14 @@ int main(int argc, char** argv) {
             stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
         seen = current;
     };
+    size_t tapped = 0;
     window.stopRequested = [&] {
-        return player.HasFailed() || (stopFrame && engine.GetTime().FrameCount() >= *stopFrame);
+        if (player.HasFailed()) return true;
+        if (!stopFrame || engine.GetTime().FrameCount() < *stopFrame) return false;
+        if (tapped == options.taps.size()) return true;
+        if (!TapButton(engine, pointer, options.taps[tapped++])) return true;
+        *stopFrame += static_cast<uint64_t>(options.after);
+        return false;
     };
     return engine::RunWindowLoop(engine, window) ? 0 : 1;
 }

@@ -60,13 +60,16 @@ std::shared_ptr<T> ReadSave(const std::filesystem::path& file) {
 }
 
 // Every credit of tickets the log records.
+// Over the log and the one it moved aside past its size (a long run fills more than one).
 int LoggedCredits(const std::filesystem::path& log) {
     static const std::regex CREDIT(R"(\] Currency 1 added (-?\d+) to -?\d+$)");
     int credits = 0;
-    std::ifstream stream(log);
-    for (std::string text; std::getline(stream, text);) {
-        std::smatch match;
-        if (std::regex_search(text, match, CREDIT)) credits += std::stoi(match[1]);
+    for (const std::filesystem::path& file : {std::filesystem::path(log.string() + ".1"), log}) {
+        std::ifstream stream(file);
+        for (std::string text; std::getline(stream, text);) {
+            std::smatch match;
+            if (std::regex_search(text, match, CREDIT)) credits += std::stoi(match[1]);
+        }
     }
     return credits;
 }

@@ -2,12 +2,12 @@
 
 #include "tests/game/Analytics/AnalyticsFakes.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/Core/ManualUtcClock.h"
 #include "tests/game/Services/GateFixture.h"
 
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/IngameAnalyticEvents.h"
 #include "game/Analytics/UserPropertiesManager.h"
-#include "game/Core/IUtcClock.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/EventAggregator.h"
 #include "game/FSM/GameFlow.h"
@@ -38,15 +38,6 @@
 #include <vector>
 
 namespace game::test {
-
-// A calendar the test sets.
-class ManualUtcClock final : public IUtcClock {
-public:
-    DateTime UtcNow() const override { return now; }
-    void AdvanceMinutes(double minutes) { now = now.AddSeconds(minutes * 60.0); }
-
-    DateTime now{2025, 3, 1, 12, 0, 0, DateTimeKind::Utc};
-};
 
 // Answers every query that analytics and the session tracker ask, with values the test sets.
 struct GameStub {

@@ -105,15 +105,18 @@ public:
     RecordingDailyReward(Journal& journal, engine::SceneManager& scenes, engine::Time& time, IEventAggregator& events)
         : _journal(&journal), _scenes(&scenes), _time(&time), _events(&events) {}
     void CheckAndGiveDailyRewards() override {
-        DailyRewardService::CheckAndGiveDailyRewards();
+        ++_checkCount;
         _journal->push_back(
             fmt::format("daily(frame {}, loads pending {})", _time->FrameCount(), _scenes->HasPendingLoads()));
         if (grant.Cost > 0) _events->Publish<CurrencyAddedEvent>({.Cost = grant});
     }
 
+    int CheckCount() const { return _checkCount; }
+
     CostData grant;
 
 private:
+    int _checkCount = 0;
     Journal* _journal;
     engine::SceneManager* _scenes;
     engine::Time* _time;

@@ -2,6 +2,7 @@
 
 #include "tests/game/Board/FakeSaveSystem.h"
 #include "tests/game/Inventory/TestCatalogue.h"
+#include "tests/game/Monetization/FakeMonetizationService.h"
 #include "tests/support/TestWorld.h"
 
 #include "game/Event/EventAggregator.h"
@@ -40,36 +41,6 @@
 #include <vector>
 
 namespace game::test {
-
-// An advertising front the test drives: it accepts a request while `ready`, records what was
-// asked, and the test raises the outcome on the bus.
-class FakeFront final : public IMonetizationService {
-public:
-    engine::Task<void> InitializeAsync() override { co_return; }
-    bool ShowRewardedAd(AdShowContext context) override {
-        asked.push_back(context);
-        return ready;
-    }
-    bool ShowInterstitialAd(AdShowContext) override { return false; }
-    void ShowBannerAd(AdShowContext) override {}
-    void HideBannerAd(AdShowContext) override {}
-
-    bool ready = true;
-    std::vector<AdShowContext> asked;
-};
-
-// Counts the events of one class.
-template <class TEvent>
-class EventCounter {
-public:
-    explicit EventCounter(IEventAggregator& events)
-        : _subscription(events.Subscribe<TEvent, &EventCounter::Count>(*this)) {}
-    int count = 0;
-
-private:
-    void Count(const typename TEvent::Args&) { ++count; }
-    engine::Subscription _subscription;
-};
 
 // The shop scene as the game builds it, from a small catalogue, on the real buses, the real
 // inventory and the real wallet (in-memory saves that finish at once), with a front the test
