@@ -1,6 +1,7 @@
 // Whole matches in the real scenes, played by the autoplayer through the pointer: the CPU time of
 // one frame during a match (physics and all game code), whole levels per second, the heap
-// allocations of a match frame, and the cost of a level's first gameplay frame.
+// allocations of a match frame, and the cost of a level's first gameplay frame. The frame
+// benchmarks time and count the frame alone, not the autoplayer's look at the screen before it.
 
 #include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
@@ -44,6 +45,12 @@ struct PlayedGame {
 
     void Step() {
         player->BeforeFrame();
+        StepFrame();
+    }
+
+    // The frame alone, once the autoplayer has made its move: it stands in for a person, so
+    // the timed benchmarks leave its looking around out.
+    void StepFrame() {
         engine.Step(FRAME_SECONDS);
         if (player->HasFailed()) throw std::runtime_error(player->Failure());
     }
@@ -85,13 +92,14 @@ BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The timed frame of BM_MatchFrame, kept out of line so that a profiler can collect it alone
 // (valgrind --tool=callgrind --toggle-collect='*StepMatchFrame*').
-[[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.Step(); }
+[[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.StepFrame(); }
 
 void BM_MatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     for (auto _ : state) {
         state.PauseTiming();
         while (!game.InMatch()) game.Step();
+        game.player->BeforeFrame();
         state.ResumeTiming();
         StepMatchFrame(game);
     }
@@ -133,14 +141,12 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
                 game.Step();
                 continue;
             }
-            // The autoplayer stands in for a person: only the frame itself is counted.
             game.player->BeforeFrame();
             const uint64_t before = bench::AllocationCount();
             const uint64_t objects = game.engine.GetWorld().Registry().ChangeCount();
             const uint64_t posted = jobs.PostedCount();
-            game.engine.Step(FRAME_SECONDS);
+            game.StepFrame();
             const uint64_t made = bench::AllocationCount() - before;
-            if (game.player->HasFailed()) throw std::runtime_error(game.player->Failure());
             if (!game.InMatch()) continue;  // the level ended in this frame
             allocations += made;
             if (jobs.PostedCount() != posted) {
@@ -183,8 +189,9 @@ void BM_FirstMatchFrame(benchmark::State& state) {
     double ordinaryTotal = 0.0;
     double worstRatio = 0.0;
     auto timedStep = [&game] {
+        game.player->BeforeFrame();
         const double start = CpuSeconds();
-        game.Step();
+        game.StepFrame();
         return CpuSeconds() - start;
     };
     for (auto _ : state) {
