@@ -32,6 +32,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
 #include "engine/input/ScriptedPointerSource.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -261,7 +262,7 @@ void AutoPlayer::OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& a
     auto& queries = _firstScene->GetScope()->Resolve<game::IQueryService>();
     const auto wallet = queries.Query<game::GetCurrencyAmountResponse>(
         game::GetCurrencyAmountRequest{.CurrencyId = "1"});
-    _print(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
+    engine::Log::Info(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
 }
 
 void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {
@@ -278,8 +279,8 @@ void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
                                    args.LevelEndStatus == game::LevelEndStatus::Win ? "win" : "lose");
     if (auto* playerInitializer = _ingameScene->FindComponent<game::PlayerInitializer>()) {
         if (game::Player* player = playerInitializer->GetPlayer())
-            line += fmt::format(" | {} {}", player->CompetitorName.empty() ? "You" : player->CompetitorName,
-                                TotalOf(*player));
+            // The player's column keeps one label whatever name the player entered, as in the log.
+            line += fmt::format(" | You {}", TotalOf(*player));
     }
     if (auto* aiInitializer = _ingameScene->FindComponent<game::AIInitializer>()) {
         for (const game::AI* ai : aiInitializer->AIs())

@@ -39,7 +39,7 @@ namespace app {
 // result and any promotion carried out at leaving. Its visits
 // to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
 // shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
-// the menu), closing the advertisement when it may, and prints "free tickets: N | wallet W" for
+// the menu), closing the advertisement when it may, and logs "free tickets: N | wallet W" for
 // each claim.
 class AutoPlayer {
 public:

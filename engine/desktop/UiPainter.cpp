@@ -100,7 +100,7 @@ void UiPainter::PaintText(ImDrawList& list, const Text& text, const LogicalScree
     const UiRect bounds = rect->ScreenRect();
     const glm::vec2 topLeft = screen.LogicalToWindow({bounds.min.x, bounds.Max().y});
     const glm::vec2 bottomRight = screen.LogicalToWindow({bounds.Max().x, bounds.min.y});
-    const float pixelSize = text.FontSize() * rect->LossyScale().y * screen.Scale();
+    float pixelSize = text.FontSize() * rect->LossyScale().y * screen.Scale();
     if (pixelSize < 1.0f) return;
     ImFont* font = _fonts->FontFor(pixelSize, false);
 
@@ -111,6 +111,19 @@ void UiPainter::PaintText(ImDrawList& list, const Text& text, const LogicalScree
         rest.remove_prefix(end + 1);
     }
     lines.push_back(rest);
+
+    if (text.ShrinksToFit()) {
+        float widest = 0.0f;
+        for (const std::string_view line : lines)
+            widest = std::max(widest,
+                              font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
+        const float room = bottomRight.x - topLeft.x;
+        if (widest > room && room > 0.0f) {
+            pixelSize *= room / widest;
+            if (pixelSize < 1.0f) return;
+            font = _fonts->FontFor(pixelSize, false);
+        }
+    }
 
     const float blockHeight = pixelSize * static_cast<float>(lines.size());
     float y = topLeft.y;

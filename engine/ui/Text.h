@@ -23,6 +23,11 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float logicalPixels) { _fontSize = logicalPixels; }
 
+    // When set, the font size is an upper bound: text whose widest line is wider than the
+    // rectangle is drawn smaller, so that it fits (names the player types, of any width).
+    bool ShrinksToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
+
     TextHorizontalAlign HorizontalAlign() const { return _horizontal; }
     TextVerticalAlign VerticalAlign() const { return _vertical; }
     void SetAlignment(TextHorizontalAlign horizontal, TextVerticalAlign vertical) {
@@ -33,6 +38,7 @@ public:
 private:
     std::string _text;
     float _fontSize = 48.0f;
+    bool _shrinkToFit = false;
     TextHorizontalAlign _horizontal = TextHorizontalAlign::Centre;
     TextVerticalAlign _vertical = TextVerticalAlign::Middle;
 };

@@ -31,6 +31,7 @@ Text& AddText(GameObject& object, std::string text, const TextStyle& style) {
     label.SetFontSize(style.fontSize);
     label.SetColour(style.colour);
     label.SetAlignment(style.horizontal, style.vertical);
+    label.SetShrinkToFit(style.shrinkToFit);
     return label;
 }
 

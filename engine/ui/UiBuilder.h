@@ -47,6 +47,7 @@ struct TextStyle {
     glm::vec4 colour{1.0f};
     TextHorizontalAlign horizontal = TextHorizontalAlign::Centre;
     TextVerticalAlign vertical = TextVerticalAlign::Middle;
+    bool shrinkToFit = false;  // Text::SetShrinkToFit
 
     TextStyle& WithSize(float logicalPixels) {
         fontSize = logicalPixels;
@@ -59,6 +60,10 @@ struct TextStyle {
     TextStyle& WithAlignment(TextHorizontalAlign h, TextVerticalAlign v = TextVerticalAlign::Middle) {
         horizontal = h;
         vertical = v;
+        return *this;
+    }
+    TextStyle& ShrinkingToFit() {
+        shrinkToFit = true;
         return *this;
     }
 };

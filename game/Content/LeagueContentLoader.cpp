@@ -57,6 +57,8 @@ void ReadLeagues(const nlohmann::json& root, LeagueContent& content) {
         tables.LeagueNames.push_back(name);
         tables.PlayersPerLeague.push_back(players);
         content.leagues->LeagueNames.push_back(name);
+        // The trophy's picture on the achievements screen; optional.
+        content.leagues->LeagueIcons.push_back(league.value("trophy", std::string()));
         content.leagueColors.push_back(ParseColor(league.at("color").get<std::string>()));
 
         const LeagueType type = ParseLeagueType(league.at("type").get<std::string>());
@@ -69,6 +71,7 @@ void ReadLeagues(const nlohmann::json& root, LeagueContent& content) {
     tables.TargetScoreIncreaseAmount = root.at("targetScoreIncreaseAmount").get<int32_t>();
     tables.TicketRewards = root.at("ticketRewards").get<std::vector<int32_t>>();
     content.nirvanaLeagueColor = ParseColor(root.at("nirvanaColor").get<std::string>());
+    content.leagues->LeagueBadges = root.value("badges", std::vector<std::string>());
 
     tables.BotNames = root.at("botNames").get<std::vector<std::string>>();
     if (tables.BotNames.empty()) throw std::invalid_argument("botNames must not be empty");

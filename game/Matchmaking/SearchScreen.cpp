@@ -48,8 +48,9 @@ SearchScreen BuildSearchScreen(engine::Scene& scene, engine::Handle<AIGenerator>
                          TextStyle().WithSize(theme::TEXT_LARGE));
     engine::Image& fillBar = MakeFillBar(panel);
 
-    engine::Text& playerName = engine::ui::MakeText(panel, "PlayerName", Layout::Centered({900, 120}, {0, 160}), "",
-                                                    TextStyle().WithSize(theme::TEXT_LARGE).WithColour(theme::INFO));
+    engine::Text& playerName = engine::ui::MakeText(
+        panel, "PlayerName", Layout::Centered({900, 120}, {0, 160}), "",
+        TextStyle().WithSize(theme::TEXT_LARGE).WithColour(theme::INFO).ShrinkingToFit());
 
     engine::GameObject& logic = scene.CreateObject("Matchmaking");
     std::vector<engine::Handle<engine::GameObject>> spawnPoints;

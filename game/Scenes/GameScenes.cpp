@@ -1,5 +1,6 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "game/Achievements/UI/AchievementsScreen.h"
 #include "game/Analytics/ATTChecker.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Analytics/FpsTracker.h"
@@ -16,6 +17,7 @@
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
 #include "game/Scenes/MenuRewardsUi.h"
+#include "game/Scenes/PlayerProfileViews.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/Bootstrap.h"
 #include "game/Scopes/BootstrapScope.h"
@@ -93,18 +95,21 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-// The match's panels with the league's views, and the ticket balance at the top right of the main
-// menu and of the level end; the shop button, the free tickets, the alternate board's panel and
-// the tutorial, which holds the main menu's group back until the first match is played.
+// The match's panels with the league's views, the ticket balance at the top right of the main
+// menu and of the level end, the player's profile at its top left; the shop button, the free
+// tickets, the alternate board's panel, the achievements and the tutorial, which holds the main
+// menu's group back until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
     const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
     MakeWalletLabel(panels.levelEnd, walletPlace);
+    BuildPlayerProfile(scene, panels.mainMenu, *content.league.flags);
     BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
     engine::GameObject& menuGroup = BuildTutorial(scene, panels);
     BuildFreeTicketReward(scene, menuGroup, content);
     BuildAlternateBoardPanel(panels, menuGroup, content);
+    BuildAchievements(scene, menuGroup, *content.league.leagues);
 }
 
 // A game scene: its scope component, its content, then its scope under the root scope.

@@ -37,6 +37,7 @@
 #include "game/Scenes/EnvironmentTemplates.h"
 #include "game/Scenes/LaneContent.h"
 #include "game/Scenes/ObstacleTemplates.h"
+#include "game/Scenes/PlayerProfileViews.h"
 #include "game/Score/ScoreManager.h"
 #include "game/Theme/Theme.h"
 
@@ -222,6 +223,7 @@ IngameSceneComponents BuildIngameScene(engine::Scene& scene, const GameContent& 
                                                         HandleOf(*result.aiInitializer));
     managers.AddComponent<LosePanelManager>(HandleOf(*result.playerInitializer), HandleOf(*result.aiInitializer));
     managers.AddComponent<AIIngameNameFlagShower>(HandleOf(*result.aiInitializer), BuildLaneLabels(scene));
+    BuildPlayerMatchLabel(scene, HandleOf(result.player->GetGameObject()));
     result.gameManager = &managers.AddComponent<GameManager>(HandleOf(*result.playerInitializer),
                                                              HandleOf(*result.aiInitializer));
 

@@ -25,6 +25,13 @@ inline constexpr glm::vec4 COMPETITOR_PLAYER{0.3f, 0.7f, 1.0f, 1.0f};
 inline constexpr glm::vec4 COMPETITOR_FIRST_RIVAL{1.0f, 0.42f, 0.32f, 1.0f};
 inline constexpr glm::vec4 COMPETITOR_SECOND_RIVAL{0.72f, 0.5f, 1.0f, 1.0f};
 
+// Trophies: the metals of the league trophies on the achievements screen
+inline constexpr glm::vec4 TROPHY_BRONZE{0.80f, 0.50f, 0.24f, 1.0f};
+inline constexpr glm::vec4 TROPHY_SILVER{0.80f, 0.83f, 0.88f, 1.0f};
+inline constexpr glm::vec4 TROPHY_GOLD{1.0f, 0.80f, 0.24f, 1.0f};
+inline constexpr glm::vec4 TROPHY_RUBY{0.92f, 0.30f, 0.40f, 1.0f};
+inline constexpr glm::vec4 TROPHY_CRYSTAL{0.52f, 0.90f, 1.0f, 1.0f};
+
 // Text
 inline constexpr glm::vec4 TEXT{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 TEXT_SOFT{1.0f, 1.0f, 1.0f, 0.85f};      // hints and details

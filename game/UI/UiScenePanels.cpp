@@ -2,10 +2,10 @@
 
 #include "game/Score/LevelEndTicketDataManager.h"
 #include "game/Theme/Theme.h"
-#include "game/UI/BoardLabel.h"
 #include "game/UI/BonusEndUIManager.h"
 #include "game/UI/ButtonEventor.h"
 #include "game/UI/ContinueButton.h"
+#include "game/UI/CurrentLevelIndexWriter.h"
 #include "game/UI/EndGameGameStateUI.h"
 #include "game/UI/IngameGameStateUI.h"
 #include "game/UI/LosePanelHorizontalObject.h"
@@ -102,7 +102,7 @@ MainMenuParts BuildMainMenuPanel(engine::Canvas& canvas) {
     auto& stateUi = panel.GetGameObject().AddComponent<MainMenuGameStateUI>();
     engine::Text& board = engine::ui::MakeText(panel, "BoardLabel", Layout::Row(1, -300, 160), "",
                                                TextStyle().WithSize(theme::TEXT_HEADING));
-    board.GetGameObject().AddComponent<BoardLabel>(engine::Handle<engine::Text>(&board));
+    board.GetGameObject().AddComponent<CurrentLevelIndexWriter>(engine::Handle<engine::Text>(&board));
     engine::RectTransform& league = engine::ui::MakePanel(
         panel, "LeagueArea", Layout::At(engine::ui::TOP_CENTRE, {0, -470}, {PANEL_WIDTH, 920}));
     engine::ui::ButtonWidget play = MakeMainButton(panel, "PlayButton", "PLAY", theme::ACCENT, theme::TEXT_HEADING,
@@ -117,7 +117,7 @@ ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name,
     MakeCard(row, "Colour", Layout::At(engine::ui::MIDDLE_LEFT, {18, 0}, {20, 80}), colour, "pill");
     engine::Text& competitor = engine::ui::MakeText(
         row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {52, 0}, {190, 90}), "",
-        Aligned(theme::TEXT_CAPTION, theme::TEXT, engine::TextHorizontalAlign::Left));
+        Aligned(theme::TEXT_CAPTION, theme::TEXT, engine::TextHorizontalAlign::Left).ShrinkingToFit());
     std::vector<engine::Handle<ScoreUIGrid>> cells;
     for (size_t i = 0; i < SCORE_CELLS; ++i) {
         const float x = 250.0f + static_cast<float>(i) * (SCORE_CELL_SIZE + 22.0f);
@@ -215,7 +215,7 @@ engine::Handle<LosePanelHorizontalObject> BuildPlaceRow(engine::ui::Parent panel
     engine::ui::MakeText(row, "Place", Layout::At(engine::ui::MIDDLE_LEFT, {28, 0}, {140, 100}), PLACES[place],
                          Aligned(theme::TEXT_BODY, theme::ACCENT, left));
     engine::Text& name = engine::ui::MakeText(row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {190, 0}, {400, 100}),
-                                              "", Aligned(theme::TEXT_BODY, theme::TEXT, left));
+                                              "", Aligned(theme::TEXT_BODY, theme::TEXT, left).ShrinkingToFit());
     engine::Text& score = engine::ui::MakeText(row, "Score",
                                                Layout::At(engine::ui::MIDDLE_RIGHT, {-250, 0}, {180, 100}), "",
                                                Aligned(theme::TEXT_BODY, theme::TEXT, right));

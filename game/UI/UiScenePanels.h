@@ -33,7 +33,7 @@ struct UiScenePanels {
     TapToPlayButton& playButton;
     ContinueButton& continueButton;
     engine::Text& resultText;
-    engine::Text& boardText;  // "BOARD n" on the main menu
+    engine::Text& boardText;  // "Level n" on the main menu
 
     // The score board along the top of the in-game panel: the three rows of a normal match and
     // the single row of a bonus board, with their managers.

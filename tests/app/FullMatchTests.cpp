@@ -47,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,7 +83,8 @@ protected:
         engine::Log::SetStderrEnabled(false);
         _dataDirectory = std::filesystem::temp_directory_path() /
                          ("ballgame-fullmatch-" +
-                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                          std::to_string(::getpid()));
         std::filesystem::remove_all(_dataDirectory);
         std::filesystem::create_directories(_dataDirectory / "Saves");
     }

@@ -55,21 +55,28 @@ TEST(RewardRun, TheDailyGrantComesOncePerCalendarDay) {
     }
 }
 
-// Each claim prints its line with the balance after it, and pays the wallet 200.
+// Each claim logs its line with the balance after it, and pays the wallet 200; the level lines
+// on stdout stay one per level.
 TEST(RewardRun, TheAutoplayerClaimsTheFreeTicketsWhenTheyAreReady) {
     engine::testing::TempDirectory data;
     const std::string output = RunProgram(
         fmt::format("'{}' --headless --autoplay --levels 12 --seed 3 --data-dir '{}' 2>/dev/null", BALLGAME_BINARY,
                     data.Path().string()));
-    static const std::regex CLAIM(R"(^free tickets: 200 \| wallet (\d+)$)");
-    std::istringstream lines(output);
+    static const std::regex CLAIM(R"(free tickets: 200 \| wallet (\d+)$)");
+    std::ifstream log(data / "ballgame.log");
     int claims = 0;
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (!line.starts_with("free")) continue;
-        ASSERT_TRUE(std::regex_match(line, match, CLAIM)) << line;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("free tickets:") == std::string::npos) continue;
+        EXPECT_TRUE(std::regex_search(line, CLAIM)) << line;
         ++claims;
     }
+    std::istringstream lines(output);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("level ")) << line;
+        ++levels;
+    }
+    EXPECT_EQ(levels, 12);
     EXPECT_GE(claims, 1) << output;
     EXPECT_EQ(Count(data / "ballgame.log", "Currency 1 added 200 to"), static_cast<size_t>(claims));
 }

@@ -7,8 +7,12 @@
 //     [--tickets 3000]
 // --state Score takes the n-th scoring ball of the player in place of a state entry.
 // --league-points gives the player that many league points once the league record is loaded, so
-// that the next win can reach first place; --board-index starts on that board (4: a win opens a
+// that the next win can reach first place (--league L puts it in league L first); --board-index starts on that board (4: a win opens a
 // new world, whose bonus board comes next); --hold 0 goes on playing after the state is reached.
+// --actions "press:ProfileButton;type:Ada;press:OkButton" then acts on the user-interface scene,
+// one step every ACTION_PITCH frames from the state's entry: press taps the active button or field of
+// that object name, type sends the text to the focused field; the frame is taken --after frames past
+// the last step.
 // --taps presses those buttons (object names) one after another once the state is reached, each
 // --after frames after the last, and writes the frame --after frames after the last press.
 // --played 1 starts as a player who has played before (the first-play hint done); --tickets
@@ -42,6 +46,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +60,27 @@
 
 namespace {
 
+constexpr uint64_t ACTION_PITCH = 20;
+
+struct Action {
+    std::string kind;  // "press" or "type"
+    std::string value;
+};
+
+std::vector<Action> ParseActions(const std::string& text) {
+    std::vector<Action> actions;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t end = text.find(';', begin);
+        if (end == std::string::npos) end = text.size();
+        const std::string step = text.substr(begin, end - begin);
+        const size_t colon = step.find(':');
+        if (colon != std::string::npos) actions.push_back({step.substr(0, colon), step.substr(colon + 1)});
+        begin = end + 1;
+    }
+    return actions;
+}
+
 struct Options {
     std::filesystem::path out = "tour.png";
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "ballgame-screenshot-tour";
@@ -62,8 +89,10 @@ struct Options {
     int after = 60;
     uint64_t seed = 3;
     std::optional<int32_t> leaguePoints;
+    std::optional<int32_t> league;
     std::optional<int32_t> boardIndex;
     bool hold = true;  // stop playing once the state is reached
+    std::vector<Action> actions;
     std::vector<std::string> taps;
     bool played = false;
     std::optional<int32_t> tickets;
@@ -87,8 +116,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (values.contains("--after")) options.after = std::stoi(values["--after"]);
     if (values.contains("--seed")) options.seed = std::stoull(values["--seed"]);
     if (values.contains("--league-points")) options.leaguePoints = std::stoi(values["--league-points"]);
+    if (values.contains("--league")) options.league = std::stoi(values["--league"]);
     if (values.contains("--board-index")) options.boardIndex = std::stoi(values["--board-index"]);
     if (values.contains("--hold")) options.hold = values["--hold"] != "0";
+    if (values.contains("--actions")) options.actions = ParseActions(values["--actions"]);
     if (values.contains("--tickets")) options.tickets = std::stoi(values["--tickets"]);
     if (values.contains("--played")) options.played = values["--played"] != "0";
     if (values.contains("--taps")) {
@@ -122,8 +153,8 @@ int main(int argc, char** argv) {
     if (!parsed) {
         std::fputs(
             "usage: ballgame_screenshot_tour --out FILE --state MainMenu|SearchPlayer|Gameplay|LevelEnd|Score "
-            "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--board-index B] [--hold "
-            "0|1] [--taps NAME,...] [--played 0|1] [--tickets T]\n",
+            "[--entry N] [--after FRAMES] [--seed S] [--data-dir DIR] [--league-points P] [--league L] [--board-index "
+            "B] [--hold 0|1] [--taps NAME,...] [--played 0|1] [--tickets T] [--actions \"press:NAME;type:TEXT;...\"]\n",
             stderr);
         return 2;
     }
@@ -156,23 +187,50 @@ int main(int argc, char** argv) {
     const std::optional<game::GameStateType> wanted = StateNamed(options.state);
     int entries = 0;
     std::optional<uint64_t> stopFrame;
+    uint64_t actionsFrom = 0;
+    size_t actionsDone = 0;
+    auto reached = [&] {
+        actionsFrom = engine.GetTime().FrameCount();
+        stopFrame = actionsFrom + ACTION_PITCH * options.actions.size() + static_cast<uint64_t>(options.after);
+    };
+    auto act = [&] {
+        const uint64_t frame = engine.GetTime().FrameCount();
+        if (!stopFrame || actionsDone >= options.actions.size() ||
+            frame < actionsFrom + ACTION_PITCH * (actionsDone + 1))
+            return;
+        const Action& action = options.actions[actionsDone++];
+        if (action.kind == "type") {
+            if (auto* ui = engine.GetWorld().GetSystem<engine::UiSystem>()) ui->TypeText(action.value);
+            return;
+        }
+        engine::Scene* ui = engine.GetWorld().FindScene(game::SceneLoader::UI_SCENE);
+        for (engine::Selectable* button :
+             ui ? ui->FindComponents<engine::Selectable>(false) : std::vector<engine::Selectable*>{}) {
+            auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
+            if (button->GetGameObject().Name() != action.value || !button->CanAct() || !rect) continue;
+            pointer.Tap(frame + 1, rect->ScreenRect().Center());
+            return;
+        }
+        std::fprintf(stderr, "no active button %s\n", action.value.c_str());
+    };
     engine::Subscription scores;
     auto onScore = [&](const game::ScoreArgs& args) {
         const auto* competitor = dynamic_cast<const game::Competitor*>(args.Source);
-        if (competitor && competitor->IsPlayer() && args.Score > 0 && ++entries == options.entry)
-            stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
+        if (competitor && competitor->IsPlayer() && args.Score > 0 && ++entries == options.entry) reached();
     };
-    bool pointsGiven = !options.leaguePoints;
+    bool pointsGiven = !options.leaguePoints && !options.league;
     std::optional<game::GameStateType> seen;
     engine::WindowLoopOptions window;
     window.screenshotPath = options.out;
     window.beforeFrame = [&] {
         // Hands off once the state is reached (unless told to go on): the screen stays as the game leaves it.
         if (!stopFrame || !options.hold) player.BeforeFrame();
+        act();
         engine::Scene* first = engine.GetWorld().FindScene(game::FIRST_SCENE);
         auto* league = first ? first->FindComponent<game::RankDataManager>() : nullptr;
         if (!pointsGiven && league && league->RankData()) {
-            league->RankData()->PlayerScore = *options.leaguePoints;
+            if (options.league) league->RankData()->CurrentLeague = *options.league;
+            league->RankData()->PlayerScore = options.leaguePoints.value_or(0);
             first->FindComponent<game::RankSystem>()->UpdateRanking();
             league->SaveData();
             pointsGiven = true;
@@ -184,8 +242,7 @@ int main(int argc, char** argv) {
         auto* flow = first && first->GetScope() ? &first->GetScope()->Resolve<game::GameFlow>() : nullptr;
         if (!flow || !flow->Fsm().IsInState(flow->Fsm().CurrentState())) return;
         const game::GameStateType current = flow->Fsm().CurrentState();
-        if (wanted && current != seen && current == *wanted && ++entries == options.entry)
-            stopFrame = engine.GetTime().FrameCount() + static_cast<uint64_t>(options.after);
+        if (wanted && current != seen && current == *wanted && ++entries == options.entry) reached();
         seen = current;
     };
     size_t tapped = 0;

@@ -67,8 +67,9 @@ RankRow MakeRankRow(engine::ui::Parent parent, std::string name, const Layout& l
                                                 Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {96, height}), "",
                                                 RowText(textColour, engine::TextHorizontalAlign::Centre)));
     parts.flagImage = HandleOf(FlagImage::Make(row, "Flag", Layout::At(engine::ui::MIDDLE_LEFT, {124, 0}, {84, 56})));
-    parts.rankername = HandleOf(engine::ui::MakeText(
-        row, "Name", Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}), "", RowText(textColour, left)));
+    parts.rankername = HandleOf(engine::ui::MakeText(row, "Name",
+                                                     Layout::At(engine::ui::MIDDLE_LEFT, {232, 0}, {480, height}), "",
+                                                     RowText(textColour, left).ShrinkingToFit()));
     parts.score = HandleOf(engine::ui::MakeText(row, "Score",
                                                 Layout::At(engine::ui::MIDDLE_RIGHT, {-24, 0}, {200, height}), "",
                                                 RowText(textColour, engine::TextHorizontalAlign::Right)));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,10 +30,12 @@ protected:
         if (!_gate) _gate = std::make_unique<CloudServicesGate>(scheduler, settings, cloud, messaging, permissions);
         return *_gate;
     }
-    // A temporary folder named after the running test.
+    // A temporary folder named after the running test and process: other checkouts may run the
+    // same test at the same time.
     static std::filesystem::path TestFolder(std::string_view prefix) {
         return std::filesystem::temp_directory_path() /
-               (std::string(prefix) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string(prefix) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
     }
 
     // The next launch: a new gate over the same settings store.

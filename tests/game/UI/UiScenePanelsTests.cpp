@@ -87,7 +87,7 @@ struct ProgressionStub {
     LevelProgressionData* Answer(const Get&) { return loaded ? &record : nullptr; }
 };
 
-TEST_F(UiScenePanelsTest, MainMenuShowsTheBoardOfTheLiveRecordOnceLoaded) {
+TEST_F(UiScenePanelsTest, MainMenuShowsTheLevelOfTheLiveRecordOnceLoaded) {
     ProgressionStub progression;
     queries.RegisterHandlerRef<&ProgressionStub::Answer>(progression);
     Activate();
@@ -96,12 +96,18 @@ TEST_F(UiScenePanelsTest, MainMenuShowsTheBoardOfTheLiveRecordOnceLoaded) {
     EXPECT_EQ(panels.boardText.GetText(), "");
     progression.loaded = true;
     Step();
-    EXPECT_EQ(panels.boardText.GetText(), "BOARD 5");
+    EXPECT_EQ(panels.boardText.GetText(), "Level 5");
 
     Change(GameStateType::Gameplay);
     progression.record.IncrementBoardIndex();
     Change(GameStateType::MainMenu);
-    EXPECT_EQ(panels.boardText.GetText(), "BOARD 6");
+    EXPECT_EQ(panels.boardText.GetText(), "Level 6");
+
+    // Older data may hold a negative index.
+    Change(GameStateType::Gameplay);
+    progression.record.currentRawBoardIndex = -3;
+    Change(GameStateType::MainMenu);
+    EXPECT_EQ(panels.boardText.GetText(), "Level 1");
     queries.UnregisterHandlerRef<&ProgressionStub::Answer>(progression);
 }
 
