@@ -20,7 +20,8 @@ std::string Upper(std::string text) {
 
 engine::ui::ButtonWidget MakeStripButton(engine::ui::Parent parent, const char* name, const Layout& layout,
                                          glm::vec4 colour) {
-    return engine::ui::MakeButton(parent, name, layout, "", engine::ui::ButtonStyle().WithColour(colour));
+    return engine::ui::MakeButton(parent, name, layout, "",
+                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour));
 }
 
 }  // namespace

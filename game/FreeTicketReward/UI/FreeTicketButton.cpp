@@ -12,8 +12,9 @@ using engine::ui::Layout;
 using engine::ui::TextStyle;
 
 FreeTicketRewardUIManager& MakeFreeTicketButton(engine::ui::Parent parent, const Layout& layout) {
-    engine::ui::ButtonWidget button = engine::ui::MakeButton(parent, FREE_TICKET_BUTTON, layout, "",
-                                                             engine::ui::ButtonStyle().WithColour(theme::POSITIVE));
+    engine::ui::ButtonWidget button = engine::ui::MakeButton(
+        parent, FREE_TICKET_BUTTON, layout, "",
+        engine::ui::ButtonStyle().WithSprite("button").WithColour(theme::POSITIVE));
     const TextStyle dark = TextStyle().WithColour(theme::TEXT_ON_ACCENT);
     engine::ui::MakeText(button.object, "Caption", Layout::Row(1, -10, 45), "FREE",
                          TextStyle(dark).WithSize(theme::TEXT_CAPTION));
