@@ -12,6 +12,7 @@
 #include "game/LeagueSystem/RankDataLeagueTypeMapper.h"
 #include "game/LeagueSystem/RankDataManager.h"
 #include "game/LeagueSystem/RankSystem.h"
+#include "game/LegacyMigration/LegacyMigrationSteps.h"
 #include "game/Migration/MigrationHandler.h"
 #include "game/Monetization/MonetizationService.h"
 #include "game/Query/QueryService.h"
@@ -70,6 +71,7 @@ void BootstrapScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&
         })
         .As<ISaveSystem>();
     builder.Register<UserFlagDataContainer>().AsSelf().As<engine::di::IInitializable>();
+    builder.Register<LegacyMigrationSteps>().As<IMigrationSteps>();
     builder.Register<MigrationHandler>().AsSelf().As<engine::di::IInitializable>();
     builder.Register<InventoryService>().AsSelf();
     builder.Register<MonetizationService>().As<IMonetizationService>();

@@ -24,6 +24,7 @@
 #include "game/Query/QueryService.h"
 #include "game/Services/RandomUtility.h"
 #include "game/Sessions/SessionSystem.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/PlatformInfo.h"
@@ -91,7 +92,7 @@ class LiveServicesFixture : public GateFixture {
 protected:
     LiveServicesFixture() {
         game.Register(queries);
-        migration.Construct(saves, settings);
+        migration.Construct(settings, noMigrationSteps);
         inventory.Construct(saves, events, queries, catalogue, migration, scheduler);
         platform.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         cloud.answerAtOnce = DependencyStatus::Available;
@@ -184,6 +185,7 @@ protected:
     QueryService queries;
     testing::FakeSaveSystem saves;
     GameFlow flow;
+    testing::NoMigrationSteps noMigrationSteps;
     MigrationHandler migration;
     InventoryItemsContainerSO catalogue;  // empty: the stub answers the inventory's queries
     InventoryService inventory;

@@ -22,7 +22,6 @@
 #include "game/Query/QueryService.h"
 
 #include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +135,7 @@ TEST_F(DailyRewardTest, AnEmptyConfigStillStoresTheDate) {
 // The real inventory refuses the item it owns with its warning; the tickets and the other item
 // are granted, the new item equipped, and the date stored.
 TEST_F(DailyRewardTest, AnOwnedItemIsRefusedAndTheRestIsStillGranted) {
-    engine::Settings settings;
-    MigrationHandler migration;
-    migration.Construct(saves, settings);
+    MigrationHandler migration;  // no migration runs: its gate stays open
     InventoryService inventory;
     inventory.Construct(saves, events, queries, catalogue.items, migration, frame.scheduler);
     engine::Task<void> initialization = inventory.InitializeAsync();

@@ -15,6 +15,7 @@
 #include "game/Migration/MigrationHandler.h"
 #include "game/Query/InGame/LeagueQueries.h"
 #include "game/Query/QueryService.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
@@ -63,7 +64,7 @@ protected:
         auto next = std::make_unique<testing::FakeSaveSystem>();
         next->files = _saveSystems.back()->files;
         _saveSystems.push_back(std::move(next));
-        migration.Construct(Saves(), _settings);
+        migration.Construct(_settings, _noMigrationSteps);
         updates.clear();
         savedAtUpdates.clear();
 
@@ -112,6 +113,7 @@ protected:
     engine::test::TestWorld tw;
     EventAggregator events;
     QueryService queries;
+    testing::NoMigrationSteps _noMigrationSteps;
     MigrationHandler migration;
     engine::Random random{20240611};
     LeagueContent content;

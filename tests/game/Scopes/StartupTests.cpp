@@ -15,6 +15,7 @@
 #include "game/Wallet/WalletManager.h"
 #include "game/Wallet/WalletSaveData.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 #include "tests/game/Services/ServiceFakes.h"
 
 #include "engine/platform/Settings.h"
@@ -194,7 +195,7 @@ protected:
         scope.RegisterInstance(events).As<IEventAggregator>();
         scope.RegisterInstance(queries).As<IQueryService>();
         scope.RegisterInstance(saves).As<ISaveSystem>();
-        migration.Construct(saves, migrationSettings);
+        migration.Construct(migrationSettings, noMigrationSteps);
         scope.RegisterInstance(migration);
         scope.RegisterInstance(walletManager);
         scope.RegisterInstance(scheduler);
@@ -236,6 +237,7 @@ protected:
     Wallet* wallet = nullptr;
     GameFlow flow;
     engine::Settings migrationSettings;
+    testing::NoMigrationSteps noMigrationSteps;
     MigrationHandler migration;
     InventoryItemsContainerSO catalogue;
     InventoryService inventory;

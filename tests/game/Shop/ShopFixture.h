@@ -21,6 +21,7 @@
 #include "game/Wallet/Wallet.h"
 #include "game/Wallet/WalletManager.h"
 #include "game/Wallet/WalletSaveData.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 
 #include "engine/di/Container.h"
 #include "engine/platform/Log.h"
@@ -53,7 +54,7 @@ protected:
         catalogue.AdBall("Ball_Gold", 2);
         catalogue.Character("Char_Rookie", true, 0).Character("Char_Ninja", false, 200);
         frame.world.AddSystem(std::make_unique<engine::UiSystem>());
-        migration.Construct(saves, settings);
+        migration.Construct(settings, noMigrationSteps);
         inventory.Construct(saves, events, queries, catalogue.items, migration, frame.scheduler);
     }
 
@@ -145,6 +146,7 @@ protected:
     QueryService queries;
     testing::FakeSaveSystem saves;
     engine::Settings settings;
+    testing::NoMigrationSteps noMigrationSteps;
     MigrationHandler migration;
     InventoryService inventory;
     FakeFront front;

@@ -8,6 +8,7 @@
 #include "game/Wallet/WalletManager.h"
 #include "game/Wallet/WalletSaveData.h"
 #include "tests/game/Board/FakeSaveSystem.h"
+#include "tests/game/Migration/NoMigrationSteps.h"
 #include "tests/support/TestWorld.h"
 
 #include "engine/di/Container.h"
@@ -27,7 +28,7 @@ namespace game::test {
 class WalletFixture : public ::testing::Test {
 protected:
     WalletFixture() {
-        migration.Construct(saves, migrationSettings);  // the scope initialises it
+        migration.Construct(migrationSettings, noMigrationSteps);  // the scope initialises it
         _changed = events.Subscribe<CurrencyChangedEvent>(
             engine::Delegate<void(const CurrencyChangedArgs&)>::Bind(_record));
     }
@@ -65,6 +66,7 @@ protected:
     QueryService queries;
     testing::FakeSaveSystem saves;
     engine::Settings migrationSettings;
+    testing::NoMigrationSteps noMigrationSteps;
     MigrationHandler migration;
     CurrencyDataSO tickets{"1", "Ticket", 100};
     Wallet* wallet = nullptr;
