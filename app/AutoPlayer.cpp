@@ -27,7 +27,6 @@
 #include "game/Query/InGame/CurrencyQueries.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scopes/SceneLoader.h"
-#include "game/Score/LevelEndTicketDataManager.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
@@ -40,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Score/LevelEndTicketDataManager.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +80,8 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _random(seed ^ 0x5eed'a070'0001ull),
       _levels(levels),
       _print(print),
-      _shopper(engine, pointer) {}
+      _shopper(engine, pointer),
+      _levelEnd(engine, pointer, seed) {}
 
 AutoPlayer::~AutoPlayer() = default;
 
@@ -105,6 +106,7 @@ bool AutoPlayer::Connect() {
                                                  game::StateCallback::Bind<&AutoPlayer::OnMainMenuEnter>(*this));
     _freeTicketsClaimed =
         _eventAggregator->Subscribe<game::FreeTicketRewardClaimedEvent, &AutoPlayer::OnFreeTicketsClaimed>(*this);
+    _levelEnd.Connect(*_eventAggregator);
     return true;
 }
 
@@ -126,6 +128,11 @@ void AutoPlayer::BeforeFrame() {
         if (!inMenu) _freeTicketsTried = false;
         const bool levelEnd = current == GameStateType::LevelEnd;
         _nextActionFrame = frame + (levelEnd ? FRAMES_TO_READ_RESULT : FRAMES_AFTER_STATE_CHANGE);
+        // The level's tickets as the result set them, before a claim multiplies them.
+        if (levelEnd || current == GameStateType::BonusLevelEnd) {
+            const auto* tickets = _uiScene->FindComponent<game::LevelEndTicketDataManager>();
+            _levelTickets = tickets ? tickets->TicketAmount() : 0;
+        }
     }
     if (IsFinished()) return;
 
@@ -148,7 +155,8 @@ void AutoPlayer::BeforeFrame() {
     } else if (fsm.IsInState(GameStateType::Gameplay)) {
         TryThrow();
     } else if (fsm.IsInState(GameStateType::LevelEnd)) {
-        if (PressButton("ContinueButton")) _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
+        // A rematch starts another level: never after the last one.
+        if (_levelEnd.Step(frame, _levelsPlayed < _levels)) _nextActionFrame = frame + FRAMES_AFTER_STATE_CHANGE;
     }
 }
 
@@ -252,6 +260,7 @@ std::optional<std::pair<glm::vec2, glm::vec2>> AutoPlayer::PlanSwipe(const engin
 
 void AutoPlayer::OnGameplayEnter() {
     _placePlayed = 1;
+    _levelStartFrame = _engine->GetTime().FrameCount();  // a rematch starts without the play button
     auto* boardManager = _ingameScene->FindComponent<game::BoardManager>();
     _boardIndexPlayed = boardManager ? boardManager->CurrentBoardIndex() : 0;
     auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
@@ -274,6 +283,7 @@ void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {
 
 void AutoPlayer::OnLevelEndInit(const game::LevelEndInitArgs& args) {
     ++_levelsPlayed;
+    _levelEnd.Begin();
     std::string line = fmt::format("level {}: board {} {} {}", _levelsPlayed, _boardIndexPlayed,
                                    _bonusBoardPlayed ? "bonus" : "normal",
                                    args.LevelEndStatus == game::LevelEndStatus::Win ? "win" : "lose");
@@ -298,13 +308,16 @@ void AutoPlayer::OnMainMenuEnter() {
 std::string AutoPlayer::LevelEndFields() const {
     // The order is that of the level end; a bonus board has the player alone in it.
     std::string fields = fmt::format(" | place {}", _bonusBoardPlayed ? 1 : _placePlayed);
-    const auto* tickets = _uiScene->FindComponent<game::LevelEndTicketDataManager>();
-    fields += fmt::format(" | tickets {}", tickets ? tickets->TicketAmount() : 0);
+    fields += fmt::format(" | tickets {}", _levelTickets);
     const auto* league = _engine->GetWorld().FindScene(game::FIRST_SCENE)->FindComponent<game::RankDataManager>();
     if (const game::RankingData* data = league ? league->RankData() : nullptr) {
         fields += fmt::format(" | league {} points {} row {}", data->CurrentLeague, data->PlayerScore,
                               static_cast<int64_t>(data->PlayerOrder) + 1);
     }
+    auto& queries = _engine->GetWorld().FindScene(game::FIRST_SCENE)->GetScope()->Resolve<game::IQueryService>();
+    const int32_t wallet =
+        queries.Query<game::GetCurrencyAmountResponse>(game::GetCurrencyAmountRequest{.CurrencyId = "1"}).Amount;
+    fields += fmt::format(" | x {} | wallet {}", _levelEnd.AppliedMultiplier(), wallet);
     return fields;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoLevelEnd.h"
 #include "app/AutoShopper.h"
 #include "game/FSM/GameStateType.h"
 
@@ -36,7 +37,9 @@ namespace app {
 // calibration. Called once before every frame. One line per finished level goes to `print` when
 // the level end is left: the board, the result and every competitor's total, then the player's
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
-// result and any promotion carried out at leaving. Its visits
+// result and any promotion carried out at leaving, the multiplier the level end applied and the
+// wallet after its transfer. The level end's screens are answered by AutoLevelEnd; the tickets
+// shown are the level's before the multiplier, as they were before the level end had its steps. Its visits
 // to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
 // shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
 // the menu), closing the advertisement when it may, and logs "free tickets: N | wallet W" for
@@ -107,12 +110,14 @@ private:
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
     bool _freeTicketsTried = false;    // in this visit of the main menu
+    int32_t _levelTickets = 0;         // the last level end's tickets before any multiplier
     int _placePlayed = 1;              // the player's 1-based place in the last level end's order
     std::optional<std::string> _line;  // the finished level's line until the level end is left
     uint64_t _nextActionFrame = 0;
     uint64_t _levelStartFrame = 0;
     std::string _failure;
     AutoShopper _shopper;
+    AutoLevelEnd _levelEnd;
 };
 
 }  // namespace app

@@ -34,6 +34,8 @@ std::string HelpText() {
            "  --headless          run without a window, as fast as the CPU allows\n"
            "  --frames N          stop after N frames and exit 0\n"
            "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+           "  --screenshots DIR   with --autoplay: write a PNG of every new screen it reaches\n"
+           "                      into DIR, numbered in order\n"
            "  --autoplay          play levels by itself through the pointer and print one line\n"
            "                      per level (in the window too)\n"
            "  --levels N          with --autoplay: levels to play, then exit 0 (default 1)\n"
@@ -101,6 +103,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--ads takes one of " + std::string(game::SimulatedAdBehaviourNames()) + ", not " + text;
                 break;
             }
+        } else if (argument == "--screenshots") {
+            if (!value(text)) break;
+            options.screenshots = text;
         } else if (argument == "--now") {
             if (!value(text)) break;
             options.now = ParseLocalTime(text);
@@ -118,6 +123,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.error.empty() && !options.screenshot.empty() && options.headless) {
         result.error = "--screenshot needs a window; leave out --headless";
+    }
+    if (result.error.empty() && !options.screenshots.empty() && (options.headless || !options.autoplay)) {
+        result.error = "--screenshots needs --autoplay in the window; leave out --headless";
     }
     return result;
 }

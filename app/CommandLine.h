@@ -19,6 +19,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;                      // stop after this many frames
     std::filesystem::path screenshot;               // empty: none
+    std::filesystem::path screenshots;              // with --autoplay: a PNG per new screen; empty: none
     bool autoplay = false;                          // play whole levels through the pointer
     int levels = 1;                                 // with --autoplay: levels to play before exiting
     std::optional<game::SimulatedAdBehaviour> ads;  // empty: the settings store's choice

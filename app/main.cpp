@@ -2,6 +2,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
+#include "app/ScreenSeries.h"
 #include "game/Content/ContentError.h"
 
 #include "engine/desktop/WindowLoop.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,6 +59,17 @@ bool RunWindow(engine::Engine& engine, const app::CommandLine& options, app::Aut
     window.screenshotPath = options.screenshot;
     window.stopRequested = [player] { return ShouldStop(player); };
     if (player) window.beforeFrame = [player] { player->BeforeFrame(); };
+    std::optional<app::ScreenSeries> series;
+    if (!options.screenshots.empty()) {
+        std::string error;
+        if (!engine::EnsureDirectory(options.screenshots, &error)) {
+            engine::Log::Error(
+                fmt::format("Cannot write screenshots into {}: {}", options.screenshots.string(), error));
+            return false;
+        }
+        series.emplace(engine, options.screenshots);
+        window.frameScreenshot = [&series] { return series->NextPicture(); };
+    }
     return engine::RunWindowLoop(engine, window);
 }
 

@@ -43,7 +43,12 @@ bool RunFrames(Engine& engine, const WindowLoopOptions& options, int firstFrame,
             vsync = wanted;
             window.SetVsync(vsync);
         }
-        renderer.Render(engine.GetWorld(), window.DrawableSize());
+        const glm::ivec2 drawn = window.DrawableSize();
+        renderer.Render(engine.GetWorld(), drawn);
+        if (options.frameScreenshot) {
+            const std::filesystem::path path = options.frameScreenshot();
+            if (!path.empty() && !WritePng(path, drawn, ReadFramebufferTopDown(drawn))) return false;
+        }
         window.SwapBuffers();
         std::this_thread::sleep_until(schedule.NextFrame(frameStart, FrameSchedule::Clock::now(), targetFrameRate));
     }

@@ -15,6 +15,9 @@ struct WindowLoopOptions {
     std::optional<int> frames;
     // Where to write the last frame as a PNG when the loop ends; empty: no screenshot.
     std::filesystem::path screenshotPath;
+    // Asked once per frame after it is drawn: a non-empty path writes that frame there as a PNG
+    // (a series of pictures of a run). May be empty.
+    std::function<std::filesystem::path()> frameScreenshot;
     // Polled once per frame (e.g. a signal flag); true ends the loop. May be empty.
     std::function<bool()> stopRequested;
     // Called once per frame just before Engine::Step (e.g. a scripted player). May be empty.
@@ -29,7 +32,7 @@ struct WindowLoopOptions {
 // Time::TargetFrameRate paces the frames when positive (see FrameSchedule), with the display's
 // vertical sync when the settings ask for it; until then frames run as fast as they can. The
 // engine must outlive the call; the window and every GL resource are gone when it returns.
-// Returns false, with the reason logged, when the window or GL could not be set up or the
+// Returns false, with the reason logged, when the window or GL could not be set up or a
 // screenshot could not be written.
 bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options);
 

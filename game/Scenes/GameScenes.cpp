@@ -16,6 +16,7 @@
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Monetization/UI/RewardedAdOverlay.h"
 #include "game/Scenes/IngameScene.h"
+#include "game/Scenes/LevelEndScreens.h"
 #include "game/Scenes/MenuRewardsUi.h"
 #include "game/Scenes/PlayerProfileViews.h"
 #include "game/Scenes/SceneNames.h"
@@ -28,9 +29,7 @@
 #include "game/SharedTypes/CostData.h"
 #include "game/Shop/UI/ShopScene.h"
 #include "game/Theme/Theme.h"
-#include "game/UI/BonusEndUIManager.h"
 #include "game/UI/EndGameGameStateUI.h"
-#include "game/UI/LevelEndPanelSequence.h"
 #include "game/UI/MainMenuGameStateUI.h"
 #include "game/UI/UiScenePanels.h"
 #include "game/Wallet/UI/WalletLabel.h"
@@ -95,15 +94,16 @@ void BuildFirstScene(engine::SceneContext& context, engine::di::Scope& engineSco
     scene.FindComponent<BootstrapScope>()->Configure(context.scope, scene);
 }
 
-// The match's panels with the league's views, the ticket balance at the top right of the main
-// menu and of the level end, the player's profile at its top left; the shop button, the free
-// tickets, the alternate board's panel, the achievements and the tutorial, which holds the main
-// menu's group back until the first match is played.
+// The match's panels with the league's views and the level end's steps, the ticket balance at the
+// top right of the main menu (the level end's stands with its steps), the player's profile at its
+// top left; the shop button, the free tickets, the alternate board's panel, the achievements and
+// the tutorial, which holds the main menu's group back until the first match is played.
 void BuildUi(engine::Scene& scene, const GameContent& content) {
-    const UiScenePanels panels = BuildUiSceneWithLeague(scene, content.league);
+    const UiScenePanels panels = BuildUiScene(scene);
+    const RankingPanel ranking = BuildLeagueViews(scene, panels, content.league);
+    BuildLevelEndScreens(scene, panels, ranking, *content.tickets);
     const engine::ui::Layout walletPlace = engine::ui::Layout::At(engine::ui::TOP_RIGHT, {-40, -60}, WALLET_LABEL_SIZE);
     MakeWalletLabel(panels.mainMenu, walletPlace);
-    MakeWalletLabel(panels.levelEnd, walletPlace);
     BuildPlayerProfile(scene, panels.mainMenu, *content.league.flags);
     BuildShopEntrance(scene, panels.mainMenu.GetGameObject());
     engine::GameObject& menuGroup = BuildTutorial(scene, panels);
@@ -144,17 +144,18 @@ void BuildShop(engine::SceneContext& context) {
 
 }  // namespace
 
-UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
-    UiScenePanels panels = BuildUiScene(scene);
+RankingPanel BuildLeagueViews(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league) {
     BuildLeagueShowroom(panels.mainMenuLeagueArea);
     const RankingPanel ranking = BuildRankingPanel(scene, panels.levelEndLeagueArea, panels.levelEndBanner,
                                                    engine::Handle<LevelEndTicketDataManager>(&panels.ticketData),
                                                    league);
-    scene.CreateObject("LevelEndSequence")
-        .AddComponent<LevelEndPanelSequence>(LevelEndPanelSequence::Parts{
-            engine::Handle<engine::GameObject>(&panels.placePanelObject),
-            engine::Handle<engine::GameObject>(&ranking.panel), engine::Handle<BonusEndUIManager>(&panels.bonusEnd)});
     scene.CreateObject("Flags").AddComponent<RankFlagContainer>(league.flags->flags);
+    return ranking;
+}
+
+UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league) {
+    UiScenePanels panels = BuildUiScene(scene);
+    BuildLeagueViews(scene, panels, league);
     return panels;
 }
 

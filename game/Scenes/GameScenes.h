@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/UI/UiScenePanels.h"
 
 namespace engine {
@@ -16,9 +17,12 @@ class DataAssetList;
 struct GameContent;
 struct LeagueContent;
 
-// Builds "UIScene" into a scene that is not live yet: the match's panels (BuildUiScene) with the
-// league's views, the showroom on the main menu, the ranking panel at the level end with the plain
-// sequence that shows it, and the flag container. Its scope must also resolve RankSystem and FlagSO.
+// The league's views in the user-interface scene, not live yet, over its panels: the showroom on
+// the main menu, the ranking panel at the level end (hidden until the level end's steps show it)
+// and the flag container. Its scope must also resolve RankSystem and FlagSO.
+RankingPanel BuildLeagueViews(engine::Scene& scene, const UiScenePanels& panels, const LeagueContent& league);
+
+// The match's panels (BuildUiScene) with the league's views, without the level end's steps.
 UiScenePanels BuildUiSceneWithLeague(engine::Scene& scene, const LeagueContent& league);
 
 // Registers the four scenes of the game with their builders. The first scene's root scope gets

@@ -10,6 +10,7 @@
 #include "game/MatchContracts/IScoreManager.h"
 #include "game/Score/LevelEndTicketDataContainerSO.h"
 #include "game/Shop/UI/ShopUIManager.h"
+#include "game/UI/LevelEndCommands/CommandExecutionerStateMapper.h"
 #include "game/UI/ScoreUIManager.h"
 
 #include "engine/di/Container.h"
@@ -36,6 +37,7 @@ void UIScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene)
     builder.Register<LevelEndTicketDataContainerSO>().AsSelf();
     if (auto* scoreBoard = scene.FindComponent<ScoreUIManager>()) builder.RegisterInstance(*scoreBoard).AsSelf();
     if (auto* rankingPanel = scene.FindComponent<RankUIManager>()) builder.RegisterInstance(*rankingPanel).AsSelf();
+    if (auto* mapper = scene.FindComponent<CommandExecutionerStateMapper>()) builder.RegisterInstance(*mapper).AsSelf();
 }
 
 void ShopScope::Configure(engine::di::ScopeBuilder& builder, engine::Scene&) {

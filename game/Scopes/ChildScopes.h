@@ -44,8 +44,8 @@ private:
     SceneComponents _components;
 };
 
-// The scope of "UIScene": the level end's ticket table, the score board and the ranking panel
-// (when the scene has them).
+// The scope of "UIScene": the level end's ticket table, the score board, the ranking panel and the
+// component that starts the level end's sequences (when the scene has them).
 class UIScope final : public engine::Component {
 public:
     void Configure(engine::di::ScopeBuilder& builder, engine::Scene& scene);

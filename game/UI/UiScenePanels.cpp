@@ -248,14 +248,18 @@ LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
     engine::RectTransform& banner = engine::ui::MakePanel(panel, "Banner",
                                                           Layout::At(engine::ui::TOP_CENTRE, {0, -205}, {600, 84}));
 
+    // The place panel and the bonus panel fill the screen, so that the buttons that answer them
+    // (at the bottom) show and hide with them.
     const float placeHeight = 3 * PLACE_ROW_HEIGHT + 2 * PLACE_ROW_GAP;
+    engine::RectTransform& losePanel = engine::ui::MakePanel(panel, "LosePanel", Layout::Fill());
     engine::RectTransform& places = engine::ui::MakePanel(
-        panel, "LosePanel", Layout::At(engine::ui::TOP_CENTRE, {0, -305}, {PANEL_WIDTH - 40, placeHeight}));
+        losePanel, "Places", Layout::At(engine::ui::TOP_CENTRE, {0, -305}, {PANEL_WIDTH - 40, placeHeight}));
     std::array<engine::Handle<LosePanelHorizontalObject>, LosePanelUIManager::PLACE_COUNT> rows;
     for (size_t place = 0; place < rows.size(); ++place) rows[place] = BuildPlaceRow(places, place);
-    places.GetGameObject().SetActive(false);
+    losePanel.GetGameObject().SetActive(false);
 
-    engine::Image& bonus = MakeCard(panel, "BonusEndPanel", Layout::At(engine::ui::TOP_CENTRE, {0, -330}, {900, 560}),
+    engine::RectTransform& bonusPanel = engine::ui::MakePanel(panel, "BonusEndPanel", Layout::Fill());
+    engine::Image& bonus = MakeCard(bonusPanel, "BonusCard", Layout::At(engine::ui::TOP_CENTRE, {0, -330}, {900, 560}),
                                     theme::PANEL);
     engine::ui::MakeText(bonus, "Title", Layout::Row(1, -40, 120), "BONUS BOARD",
                          TextStyle().WithSize(theme::TEXT_HEADING));
@@ -263,17 +267,17 @@ LevelEndParts BuildLevelEndPanel(engine::Canvas& canvas) {
                                                 TextStyle().WithSize(theme::TEXT_TITLE).WithColour(theme::ACCENT));
     engine::ui::MakeText(bonus, "Label", Layout::Row(1, -380, 100), "TICKETS COLLECTED",
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_SOFT));
-    bonus.GetGameObject().SetActive(false);
+    bonusPanel.GetGameObject().SetActive(false);
 
     engine::RectTransform& league = engine::ui::MakePanel(
         panel, "LeagueArea", Layout::At(engine::ui::TOP_CENTRE, {0, -665}, {PANEL_WIDTH, 800}));
     engine::ui::ButtonWidget next = MakeMainButton(panel, "ContinueButton", "CONTINUE", theme::POSITIVE,
-                                                   theme::TEXT_LARGE, 150);
+                                                   theme::TEXT_LARGE, LEVEL_END_BUTTON_BOTTOM);
     auto& continueButton = next.object.AddComponent<ContinueButton>();
     next.object.AddComponent<ButtonEventor>("continue");
     auto& stateUi = panel.GetGameObject().AddComponent<EndGameGameStateUI>(GameStateType::LevelEnd,
                                                                            engine::Handle<engine::Text>(&result));
-    return {stateUi, continueButton, result, places.GetGameObject(), rows, bonus.GetGameObject(),
+    return {stateUi, continueButton, result, losePanel.GetGameObject(), rows, bonusPanel.GetGameObject(),
             amount,  league,         banner};
 }
 
@@ -320,6 +324,8 @@ UiScenePanels BuildUiScene(engine::Scene& scene) {
                          places,
                          levelEnd.placePanel,
                          bonusEnd,
+                         levelEnd.bonusPanel,
+                         levelEnd.bonusAmount,
                          winParticle,
                          mainMenu.leagueArea,
                          levelEnd.leagueArea,

@@ -44,11 +44,14 @@ struct UiScenePanels {
     engine::GameObject& singlePlayerScoreUI;
     PlayerScoreFeedbackUIManager& scoreFeedback;
 
-    // The level end: the tickets of the level, the place panel ("LosePanel") and the bonus panel.
+    // The level end: the tickets of the level, the place panel ("LosePanel") and the bonus panel
+    // ("BonusEndPanel"), both filling the screen with their cards at the top, hidden at first.
     LevelEndTicketDataManager& ticketData;
     LosePanelUIManager& placePanel;
     engine::GameObject& placePanelObject;
     BonusEndUIManager& bonusEnd;
+    engine::GameObject& bonusPanelObject;
+    engine::Text& bonusAmountText;
     WinParticle& winParticle;
 
     // Where the main menu and the level end leave room for the league views: the space between the
@@ -57,6 +60,10 @@ struct UiScenePanels {
     engine::RectTransform& levelEndLeagueArea;
     engine::RectTransform& levelEndBanner;  // below the result, for a short notice
 };
+
+// The level end's row of main buttons: its bottom edge this far above the screen's, its height.
+inline constexpr float LEVEL_END_BUTTON_BOTTOM = 60.0f;
+inline constexpr float LEVEL_END_BUTTON_HEIGHT = 200.0f;
 
 // Builds the panels into a scene that is not live yet (its scope must resolve GameFlow,
 // IQueryService, IEventAggregator, engine::Random and LevelEndTicketDataContainerSO when the scene

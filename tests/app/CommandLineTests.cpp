@@ -23,6 +23,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(autoplay.options.ads, game::SimulatedAdBehaviour::NoReward);
     EXPECT_FALSE(ParseCommandLine({}).options.ads) << "the settings store chooses";
 
+    ParseResult series = ParseCommandLine({"--autoplay", "--screenshots", "/tmp/shots"});
+    ASSERT_EQ(series.error, "");
+    EXPECT_EQ(series.options.screenshots, "/tmp/shots");
+
     ParseResult now = ParseCommandLine({"--now", "2026-03-01T23:59:30"});
     ASSERT_EQ(now.error, "");
     ASSERT_TRUE(now.options.now);
@@ -43,6 +47,9 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
           Case{{"--frames", "-3"}, "--frames takes a whole number >= 0, not -3"},
           Case{{"--seed", "abc"}, "--seed takes a whole number, not abc"}, Case{{"--fly"}, "unknown option --fly"},
           Case{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; leave out --headless"},
+          Case{{"--headless", "--autoplay", "--screenshots", "s"},
+               "--screenshots needs --autoplay in the window; leave out --headless"},
+          Case{{"--screenshots", "s"}, "--screenshots needs --autoplay in the window; leave out --headless"},
           Case{{"--headless", "--autoplay", "--levels", "0"}, "--levels takes a whole number >= 1, not 0"},
           Case{{"--ads", "sometimes"}, "--ads takes one of fill, nofill, fail, noreward, random, not sometimes"},
           Case{{"--now"}, "--now needs a value"},

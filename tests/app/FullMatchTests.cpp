@@ -1,5 +1,6 @@
 // Whole levels in the real scenes, played through the pointer by the autoplayer.
 
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TestAssets.h"
 
 #include "app/AutoPlayer.h"
@@ -17,6 +18,7 @@
 #include "game/Data/AlternateLevelSaveData.h"
 #include "game/Data/LevelProgressionData.h"
 #include "game/Event/IEventAggregator.h"
+#include "game/Event/InGame/CurrencyEvents.h"
 #include "game/Event/InGame/LeagueEvents.h"
 #include "game/Event/InGame/MatchEvents.h"
 #include "game/FSM/GameFlow.h"
@@ -35,6 +37,7 @@
 #include "game/UI/ScoreUIHorizontalGrid.h"
 #include "game/UI/ScoreUIManager.h"
 #include "game/UI/ScoreUIVerticalGrid.h"
+#include "game/Wallet/WalletSaveData.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointerSource.h"
@@ -54,6 +57,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -449,6 +453,14 @@ protected:
         std::ofstream(_dataDirectory / "Saves" / "RankingData.json") << game::SaveSerializer::ToJsonText(record);
     }
 
+    static constexpr int32_t START_TICKETS = 40;
+
+    void WriteWallet(int32_t tickets) {
+        game::WalletSaveData wallet;
+        wallet.Currencies["1"] = tickets;
+        app::test::WriteSave(_dataDirectory / "Saves" / "WalletSaveData.json", wallet);
+    }
+
     std::shared_ptr<game::RankingData> SavedLeague() const {
         std::ifstream file(_dataDirectory / "Saves" / "RankingData.json");
         std::stringstream text;
@@ -482,6 +494,7 @@ protected:
 
 TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     WriteLeagueRecord();
+    WriteWallet(START_TICKETS);
     WriteBoardIndex(3);  // two wins open a world: its bonus board pays its total
     Start(7, 8);
     // Read while the competitors live: the opponents go with their match.
@@ -494,8 +507,19 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     std::vector<Order> orders;
     std::vector<int32_t> tickets;
     std::vector<std::shared_ptr<game::RankingData>> records;  // saved, at each return to the menu
+    std::vector<int32_t> credits(1, 0);                       // paid into the wallet, per level end
+    std::vector<int32_t> balances;  // the wallet by every credit and debit, at each return to the menu
+    int32_t allCredits = 0;         // the level ends', the daily grant's and the free tickets'
+    int32_t debits = 0;
     engine::Subscription orderWatch;
     engine::Subscription upgradeWatch;
+    engine::Subscription creditWatch;
+    engine::Subscription debitWatch;
+    auto onCredit = [&](const game::CurrencyAddedArgs& args) {
+        allCredits += args.Cost.Cost;
+        if (_flow && _flow->Fsm().IsInState(GameStateType::LevelEnd)) credits.back() += args.Cost.Cost;
+    };
+    auto onDebit = [&](const game::CurrencyRemovedArgs& args) { debits += args.Cost.Cost; };
     int upgrades = 0;
     auto onRankUpdate = [&](const game::RankUpdateArgs& args) { upgrades += args.IsLeagueUpgrade ? 1 : 0; };
     auto onOrder = [&](const game::LevelEndDataArgs& args) {
@@ -522,13 +546,21 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
                 game::LevelEndCompetitorDataEvent::Handler::Bind(onOrder));
             upgradeWatch = _events->Subscribe<game::RankUpdateEvent>(
                 game::RankUpdateEvent::Handler::Bind(onRankUpdate));
+            creditWatch = _events->Subscribe<game::CurrencyAddedEvent>(
+                game::CurrencyAddedEvent::Handler::Bind(onCredit));
+            debitWatch = _events->Subscribe<game::CurrencyRemovedEvent>(
+                game::CurrencyRemovedEvent::Handler::Bind(onDebit));
         }
         ExpectBoardFollowsTheResults();
         if (!_flow) continue;
         const bool levelEnd = _flow->Fsm().IsInState(GameStateType::LevelEnd);
         if (levelEnd && !inLevelEnd)
             tickets.push_back(Ui().FindComponent<game::LevelEndTicketDataManager>()->TicketAmount());
-        if (!levelEnd && inLevelEnd) records.push_back(SavedLeague());
+        if (!levelEnd && inLevelEnd) {
+            records.push_back(SavedLeague());
+            credits.push_back(0);
+            balances.push_back(START_TICKETS + allCredits - debits);
+        }
         inLevelEnd = levelEnd;
     }
     ASSERT_TRUE(_player->IsFinished());
@@ -536,10 +568,12 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
     ASSERT_EQ(tickets.size(), 8u);
     ASSERT_EQ(records.size(), 8u);
     ASSERT_EQ(_lines.size(), 8u);
+    for (int frame = 0; frame < 10; ++frame) Step(false);  // the last saves land
 
     const game::LevelEndTicketDataContainerSO table;
     bool promoted = false;
     int32_t league = 0;
+    int claimsPaid = 0;
     for (size_t i = 0; i < orders.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         const int32_t place = orders[i].place;
@@ -566,16 +600,40 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
             EXPECT_FALSE(record.ReadyForLeagueUpgrade);
             league = record.CurrentLeague;
         }
+        // The level's tickets times the claim's multiplier reach the wallet, or nothing after a
+        // rematch (a loss left before the transfer); the line shows the level's tickets.
+        std::smatch paid;
+        ASSERT_TRUE(std::regex_search(_lines[i], paid, std::regex(R"(\| x (\d) \| wallet (\d+)$)"))) << _lines[i];
+        const int32_t multiplier = std::stoi(paid[1]);
+        EXPECT_GE(multiplier, 1);
+        EXPECT_LE(multiplier, 5);
+        const bool rematch = credits[i] == 0 && tickets[i] > 0;
+        if (rematch) {
+            EXPECT_EQ(multiplier, 1);
+            EXPECT_NE(_lines[i].find(" lose "), std::string::npos);
+        } else {
+            EXPECT_EQ(credits[i], tickets[i] * multiplier);
+        }
+        claimsPaid += multiplier > 1 ? 1 : 0;
+        EXPECT_EQ(std::stoi(paid[2]), balances[i]);
+
         // The autoplayer's line ends with what the level end left.
         const std::string fields = " | place " + std::to_string(bonus ? 1 : place + 1) + " | tickets " +
                                    std::to_string(tickets[i]) + " | league " + std::to_string(record.CurrentLeague) +
                                    " points " + std::to_string(record.PlayerScore) + " row " +
-                                   std::to_string(record.PlayerOrder + 1);
+                                   std::to_string(record.PlayerOrder + 1) + " | x " + std::to_string(multiplier) +
+                                   " | wallet " + paid[2].str();
         ASSERT_GE(_lines[i].size(), fields.size());
         EXPECT_EQ(_lines[i].substr(_lines[i].size() - fields.size()), fields);
     }
     ASSERT_GE(upgrades, 1) << "first place was never reached; pick another seed";
     EXPECT_TRUE(promoted);
+    EXPECT_GE(claimsPaid, 1) << "no claim paid; pick another seed";
+    // Tickets are conserved: the saved wallet is the start, plus every level's payment and every
+    // other credit (the daily grant, the free tickets), minus what the shop spent.
+    const auto saved = app::test::ReadSave<game::WalletSaveData>(_dataDirectory / "Saves" / "WalletSaveData.json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Currencies.at("1"), START_TICKETS + allCredits - debits);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -65,9 +66,16 @@ TEST(RewardRun, TheAutoplayerClaimsTheFreeTicketsWhenTheyAreReady) {
     static const std::regex CLAIM(R"(free tickets: 200 \| wallet (\d+)$)");
     std::ifstream log(data / "ballgame.log");
     int claims = 0;
+    // Level ends credit the wallet too (200 among their amounts): a claim's credit is the one
+    // that leaves the balance its line shows.
+    static const std::regex CREDIT(R"(Currency 1 added 200 to (\d+)$)");
+    std::set<std::string> creditedTo;
     for (std::string line; std::getline(log, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, CREDIT)) creditedTo.insert(match[1]);
         if (line.find("free tickets:") == std::string::npos) continue;
-        EXPECT_TRUE(std::regex_search(line, CLAIM)) << line;
+        EXPECT_TRUE(std::regex_search(line, match, CLAIM)) << line;
+        EXPECT_TRUE(creditedTo.contains(match[1])) << line;
         ++claims;
     }
     std::istringstream lines(output);
@@ -78,7 +86,6 @@ TEST(RewardRun, TheAutoplayerClaimsTheFreeTicketsWhenTheyAreReady) {
     }
     EXPECT_EQ(levels, 12);
     EXPECT_GE(claims, 1) << output;
-    EXPECT_EQ(Count(data / "ballgame.log", "Currency 1 added 200 to"), static_cast<size_t>(claims));
 }
 
 }  // namespace

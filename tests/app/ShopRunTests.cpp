@@ -26,6 +26,7 @@
 
 namespace {
 
+using app::test::ReadSave;
 using app::test::RunProgram;
 
 constexpr int DEFAULT_LEVELS = 100;  // BALLGAME_SHOP_RUN_LEVELS overrides it (1000 for the long check)
@@ -51,14 +52,6 @@ std::vector<CatalogueItem> ReadCatalogue() {
     return items;
 }
 
-template <class T>
-std::shared_ptr<T> ReadSave(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return game::SaveSerializer::FromJsonText<T>(text.str());
-}
-
 // Every credit of tickets the log records.
 // Over the log and the one it moved aside past its size (a long run fills more than one).
 int LoggedCredits(const std::filesystem::path& log) {
@@ -79,19 +72,9 @@ int Levels() {
     return levels ? std::atoi(levels) : DEFAULT_LEVELS;
 }
 
-class ShopRun : public ::testing::Test {
+class ShopRun : public app::test::ProgramDataTest {
 protected:
-    void SetUp() override {
-        _dataDirectory = std::filesystem::temp_directory_path() / fmt::format("ballgame-shop-{}", ::getpid());
-        std::filesystem::remove_all(_dataDirectory);
-        std::filesystem::create_directories(_dataDirectory / "Saves");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDirectory, ignored);
-    }
-
-    std::filesystem::path _dataDirectory;
+    void SetUp() override { MakeDataDirectory(fmt::format("ballgame-shop-{}", ::getpid())); }
 };
 
 // After every fifth level the shop sells the first locked ticket-priced skin of the catalogue
@@ -101,7 +84,7 @@ protected:
 TEST_F(ShopRun, ShopVisitsBuyWhatTheWalletCoversAndTicketsAndSkinsBalance) {
     game::WalletSaveData start;
     start.Currencies["1"] = START_TICKETS;
-    std::ofstream(_dataDirectory / "Saves" / "WalletSaveData.json") << game::SaveSerializer::ToJsonText(start);
+    app::test::WriteSave(_dataDirectory / "Saves" / "WalletSaveData.json", start);
     const int levels = Levels();
     const std::string output = RunProgram(
         fmt::format("'{}' --headless --autoplay --levels {} --seed 5 --ads random --data-dir '{}' 2>&1",

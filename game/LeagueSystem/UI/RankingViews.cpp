@@ -125,9 +125,10 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
     engine::RectTransform& footer = engine::ui::MakePanel(card, "Tickets", Layout::Row(0, 14, 90, ROW_INSET));
     engine::ui::MakeText(footer, "Label", Layout::At(engine::ui::MIDDLE_LEFT, {16, 0}, {500, 90}), "TICKETS WON",
                          RowText(theme::TEXT_SOFT, engine::TextHorizontalAlign::Left).WithSize(theme::TEXT_BODY));
-    parts.ticketText = HandleOf(
-        engine::ui::MakeText(footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
-                             RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE)));
+    engine::Text& ticketText = engine::ui::MakeText(
+        footer, "Amount", Layout::At(engine::ui::MIDDLE_RIGHT, {-16, 0}, {300, 90}), "0",
+        RowText(theme::ACCENT, engine::TextHorizontalAlign::Right).WithSize(theme::TEXT_LARGE));
+    parts.ticketText = HandleOf(ticketText);
 
     engine::Image& upgrade = engine::ui::MakeImage(banner, "LeagueUpgrade", Layout::Fill(), theme::ACCENT, "pill");
     upgrade.SetRaycastTarget(false);
@@ -148,7 +149,7 @@ RankingPanel BuildRankingPanel(engine::Scene& scene, engine::RectTransform& area
     parts.nirvanaLeagueColor = league.nirvanaLeagueColor;
     auto& manager = scene.CreateObject("RankingPanelManager").AddComponent<RankUIManager>(std::move(parts));
     card.GetGameObject().SetActive(false);
-    return {card.GetGameObject(), manager};
+    return {card.GetGameObject(), manager, ticketText};
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ LeagueShowroomManager& BuildLeagueShowroom(engine::RectTransform& area);
 struct RankingPanel {
     engine::GameObject& panel;  // hidden until the level end's sequence shows it
     RankUIManager& manager;     // on an object of its own, so that it listens while the panel is hidden
+    engine::Text& ticketText;   // the tickets of the level, at its foot
 };
 
 // The ranking panel filling `area`, its upgrade notice filling `banner`; the tickets shown are those

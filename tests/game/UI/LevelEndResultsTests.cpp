@@ -124,7 +124,7 @@ TEST_F(LevelEndResultsTest, ABonusBoardPaysThePlayersTotalAndLeavesThePlacePanel
     panels.bonusEnd.ShowBonusEndUI();
     engine::GameObject* bonusPanel = Widget("BonusEndPanel");
     EXPECT_TRUE(bonusPanel->ActiveSelf());
-    EXPECT_EQ(bonusPanel->FindChild("Amount")->GetComponent<engine::Text>()->GetText(), "350");
+    EXPECT_EQ(bonusPanel->FindByPath("BonusCard/Amount")->GetComponent<engine::Text>()->GetText(), "350");
     panels.bonusEnd.HideBonusEndUI();
     EXPECT_FALSE(bonusPanel->ActiveSelf());
 }
