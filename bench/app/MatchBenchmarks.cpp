@@ -1,6 +1,7 @@
 // Whole matches in the real scenes, played by the autoplayer through the pointer: the CPU time of
 // one frame during a match (physics and all game code), whole levels per second, the heap
-// allocations of a match frame, and the cost of a level's first gameplay frame.
+// allocations of a match frame, and the cost of a level's first gameplay frame. The frame
+// benchmarks time and count the frame alone, not the autoplayer's look at the screen before it.
 
 #include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
@@ -15,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/ManualBackgroundExecutor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,12 @@ struct PlayedGame {
 
     void Step() {
         player->BeforeFrame();
+        StepFrame();
+    }
+
+    // The frame alone, once the autoplayer has made its move: it stands in for a person, so
+    // the timed benchmarks leave its looking around out.
+    void StepFrame() {
         engine.Step(FRAME_SECONDS);
         if (player->HasFailed()) throw std::runtime_error(player->Failure());
     }
@@ -84,13 +92,14 @@ BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The timed frame of BM_MatchFrame, kept out of line so that a profiler can collect it alone
 // (valgrind --tool=callgrind --toggle-collect='*StepMatchFrame*').
-[[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.Step(); }
+[[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.StepFrame(); }
 
 void BM_MatchFrame(benchmark::State& state) {
     PlayedGame game(1'000'000);
     for (auto _ : state) {
         state.PauseTiming();
         while (!game.InMatch()) game.Step();
+        game.player->BeforeFrame();
         state.ResumeTiming();
         StepMatchFrame(game);
     }
@@ -111,8 +120,9 @@ BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Heap allocations (operator new and the physics library's own) over 600 match frames, each
 // counted only when the match goes on before and after it, once two levels have warmed the game
-// up. Steady frames are those in which no object or component came or went; the target there is
-// none at all.
+// up. Steady frames are those in which no object or component came or went and no file work was
+// handed to the background (a save, analytics lines); the target there is none at all. Frames
+// with file work are counted apart.
 void BM_MatchFrameAllocations(benchmark::State& state) {
     constexpr int FRAMES = 600;
     constexpr int WARM_UP_LEVELS = 2;
@@ -122,22 +132,27 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     uint64_t steadyAllocations = 0;
     int steadyFrames = 0;
     int steadyFramesAllocating = 0;
+    uint64_t fileWorkAllocations = 0;
+    int fileWorkFrames = 0;
+    const auto& jobs = dynamic_cast<const engine::ManualBackgroundExecutor&>(game.engine.GetBackgroundExecutor());
     for (auto _ : state) {
         for (int counted = 0; counted < FRAMES;) {
             if (!game.InMatch()) {
                 game.Step();
                 continue;
             }
-            // The autoplayer stands in for a person: only the frame itself is counted.
             game.player->BeforeFrame();
             const uint64_t before = bench::AllocationCount();
             const uint64_t objects = game.engine.GetWorld().Registry().ChangeCount();
-            game.engine.Step(FRAME_SECONDS);
+            const uint64_t posted = jobs.PostedCount();
+            game.StepFrame();
             const uint64_t made = bench::AllocationCount() - before;
-            if (game.player->HasFailed()) throw std::runtime_error(game.player->Failure());
             if (!game.InMatch()) continue;  // the level ended in this frame
             allocations += made;
-            if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
+            if (jobs.PostedCount() != posted) {
+                fileWorkAllocations += made;
+                ++fileWorkFrames;
+            } else if (game.engine.GetWorld().Registry().ChangeCount() == objects) {
                 steadyAllocations += made;
                 ++steadyFrames;
                 steadyFramesAllocating += made > 0 ? 1 : 0;
@@ -151,6 +166,8 @@ void BM_MatchFrameAllocations(benchmark::State& state) {
     state.counters["steady_frames_allocating"] = steadyFramesAllocating;
     state.counters["steady_allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames
                                                              : 0.0;
+    state.counters["file_work_frames"] = fileWorkFrames;
+    state.counters["file_work_allocs"] = static_cast<double>(fileWorkAllocations);
     state.SetLabel("600 match frames per iteration");
 }
 BENCHMARK(BM_MatchFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -172,8 +189,9 @@ void BM_FirstMatchFrame(benchmark::State& state) {
     double ordinaryTotal = 0.0;
     double worstRatio = 0.0;
     auto timedStep = [&game] {
+        game.player->BeforeFrame();
         const double start = CpuSeconds();
-        game.Step();
+        game.StepFrame();
         return CpuSeconds() - start;
     };
     for (auto _ : state) {

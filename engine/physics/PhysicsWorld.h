@@ -72,9 +72,12 @@ public:
 
     // For the physics components: the object's bodies are rebuilt before the next step or query.
     void MarkDirty(GameObject& object);
+    // Builds the bodies of the objects marked since the last build now (Step and Raycast do it
+    // first): the same bodies, in the same order, as the next Step would build while nothing
+    // changes in between.
+    void BuildDirtyBodies();
 
 private:
-    void BuildDirtyBodies();
     void PushPoses();
     void FixedStep(bool pushPoses);
 

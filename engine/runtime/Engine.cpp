@@ -48,6 +48,7 @@ void Engine::Step(double realDeltaSeconds) {
     _scheduler.Tick();
     _tweens->Tick(_time.DeltaTime(), _time.UnscaledDeltaTime());
     _world->FlushDestroyed();
+    _physics->BuildDirtyBodies();
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ struct EngineSettings {
 //   7. routines waiting on the scheduler resume
 //   8. tweens advance
 //   9. objects and components destroyed during the frame are removed
+//  10. physics: the bodies of colliders enabled or changed during the frame are built (what the
+//      next frame's first fixed step would do first), so the frame that shows a board pays for
+//      adding it to the simulation, not the first frame that plays on it
 // Rendering, when there is a window, follows Step and only reads.
 class Engine {
 public:

@@ -85,6 +85,7 @@ void World::RefreshComponent(Component& component, bool objectActive) {
                                  !component.GetGameObject()._destroyPending;
     if (shouldBeEnabled == component._enableCallbackState) return;
     component._enableCallbackState = shouldBeEnabled;
+    if (shouldBeEnabled && !component._started) _startsPending = true;
     component.GetGameObject().MarkSubtreeChanged();
     if (shouldBeEnabled) {
         component.OnEnable();
@@ -110,14 +111,19 @@ void World::Destroy(Component& component) {
 void World::UpdateComponents() {
     // Components created during a Start start in the same pass; those created later in the
     // frame get neither Update nor LateUpdate before the next one.
-    for (size_t i = 0; i < _unstarted.size(); ++i) {
-        Component* component = _unstarted[i];
-        if (component && component->_enableCallbackState && !component->_started) {
-            component->_started = true;
-            component->Start();
+    // Most unstarted components stay disabled for a long time (hidden screens): the list is
+    // walked only when one of them was enabled since the last walk.
+    if (_startsPending) {
+        _startsPending = false;
+        for (size_t i = 0; i < _unstarted.size(); ++i) {
+            Component* component = _unstarted[i];
+            if (component && component->_enableCallbackState && !component->_started) {
+                component->_started = true;
+                component->Start();
+            }
         }
+        std::erase_if(_unstarted, [](const Component* component) { return !component || component->_started; });
     }
-    std::erase_if(_unstarted, [](const Component* component) { return !component || component->_started; });
     const size_t updaters = _updaters.size();
     const size_t lateUpdaters = _lateUpdaters.size();
     for (size_t i = 0; i < updaters; ++i) {
@@ -178,7 +184,9 @@ void World::TearDownComponent(Component& component) {
     if (!component._created) return;
     auto forget = [&](std::vector<Component*>& list) {
         auto found = std::find(list.begin(), list.end(), &component);
-        if (found != list.end()) *found = nullptr;
+        if (found == list.end()) return;
+        *found = nullptr;
+        _listsHoleFilled = true;
     };
     if (!component._started) forget(_unstarted);
     if (component._updates) forget(_updaters);
@@ -186,6 +194,8 @@ void World::TearDownComponent(Component& component) {
 }
 
 void World::CompactLiveList() {
+    if (!_listsHoleFilled) return;
+    _listsHoleFilled = false;
     std::erase(_unstarted, nullptr);
     std::erase(_updaters, nullptr);
     std::erase(_lateUpdaters, nullptr);

@@ -95,6 +95,8 @@ private:
     std::vector<Component*> _unstarted;
     std::vector<Component*> _updaters;
     std::vector<Component*> _lateUpdaters;
+    bool _startsPending = false;    // an unstarted component was enabled since the last walk
+    bool _listsHoleFilled = false;  // a gone component left a null in one of the lists
     std::vector<Handle<GameObject>> _objectsToDestroy;
     std::vector<Handle<Component>> _componentsToDestroy;
     std::unordered_map<TypeId, std::shared_ptr<void>> _systems;

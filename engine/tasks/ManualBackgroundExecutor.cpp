@@ -9,6 +9,12 @@ namespace engine {
 void ManualBackgroundExecutor::Post(std::function<void()> job) {
     std::lock_guard lock(_mutex);
     _jobs.push_back(std::move(job));
+    ++_posted;
+}
+
+uint64_t ManualBackgroundExecutor::PostedCount() const {
+    std::lock_guard lock(_mutex);
+    return _posted;
 }
 
 size_t ManualBackgroundExecutor::PendingCount() const {

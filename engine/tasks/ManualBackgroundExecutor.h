@@ -3,6 +3,7 @@
 #include "engine/tasks/IBackgroundExecutor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -16,6 +17,8 @@ public:
     void Post(std::function<void()> job) override;
 
     size_t PendingCount() const;
+    // Jobs posted since construction.
+    uint64_t PostedCount() const;
     // Runs the oldest pending job; false when there was none.
     bool RunNext();
     // Runs jobs until none is pending, including jobs posted meanwhile.
@@ -24,6 +27,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::deque<std::function<void()>> _jobs;
+    uint64_t _posted = 0;
 };
 
 }  // namespace engine

@@ -7,14 +7,12 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
 
-const Camera* MainCamera(const World& world) {
-    const CameraRegistry* cameras = world.GetSystem<CameraRegistry>();
-    return cameras ? cameras->GetMainCamera() : nullptr;
+const Camera* ScreenAnchor::MainCamera() {
+    // The world's systems outlive every component: once found, the registry stays.
+    if (!_cameras) _cameras = GetWorld().GetSystem<CameraRegistry>();
+    return _cameras ? _cameras->GetMainCamera() : nullptr;
 }
-
-}  // namespace
 
 ScreenAnchor::Inputs ScreenAnchor::InputsOf(const GameObject& target, const RectTransform& rect,
                                             const Camera& camera) const {
@@ -39,7 +37,7 @@ RectTransform* ScreenAnchor::Rect() {
 void ScreenAnchor::Place() {
     GameObject* target = _target.Get();
     RectTransform* rect = Rect();
-    const Camera* camera = MainCamera(GetWorld());
+    const Camera* camera = MainCamera();
     _placed = false;
     if (!target || !rect || !camera) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(target->GetTransform().Position() + _worldOffset);
@@ -52,7 +50,7 @@ void ScreenAnchor::LateUpdate() {
     if (_placed) {
         const GameObject* target = _target.Get();
         const RectTransform* rect = Rect();
-        const Camera* camera = MainCamera(GetWorld());
+        const Camera* camera = MainCamera();
         if (target && rect && camera && _placedFrom == InputsOf(*target, *rect, *camera)) return;
     }
     Place();

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class CameraRegistry;
 class RectTransform;
 
 // Keeps its widget over a point of the 3D scene: after every update the widget's pivot moves to
@@ -46,11 +47,13 @@ private:
     Inputs InputsOf(const GameObject& target, const RectTransform& rect, const Camera& camera) const;
     // The object's RectTransform, found again only once the one found last is gone.
     RectTransform* Rect();
+    const Camera* MainCamera();
 
     Handle<GameObject> _target;
     Handle<RectTransform> _rect;
     glm::vec3 _worldOffset;
     glm::vec2 _screenOffset;
+    const CameraRegistry* _cameras = nullptr;
     Inputs _placedFrom;
     bool _placed = false;  // _placedFrom holds the inputs of the last placement
 };

@@ -27,6 +27,7 @@ namespace game {
 namespace {
 
 constexpr float MIN_DIRECTION_LENGTH = 1e-5f;
+constexpr std::size_t RETIRED_STATES_RESERVED = 4;
 
 }  // namespace
 
@@ -59,6 +60,8 @@ void AIStateContext::Initialize(AI& ai, IAIState& initialState, BoardScorePoints
     _ballThrower = std::make_unique<AIBallThrower>(cameras ? cameras->GetMainCamera() : nullptr, animator,
                                                    GetWorld().GetScheduler());
     HasBall = false;
+    // Room for the states a frame may leave, made here so that a match frame does not allocate.
+    _retiredStates.reserve(RETIRED_STATES_RESERVED);
     TransitionToState(initialState);
 }
 

@@ -38,21 +38,47 @@ std::string NewAppInstanceId() {
     return id;
 }
 
-std::string EventLine(const EventRecord& record, const std::string& appInstanceId) {
-    nlohmann::ordered_json line;
-    line["event"] = record.name;
+std::string Dump(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The user properties as they stand in a line: one text per snapshot, kept while events share it.
+class PropertiesText {
+public:
+    const std::string& Of(const std::shared_ptr<const PropertyTexts>& snapshot) {
+        if (snapshot == _snapshot) return _text;
+        nlohmann::ordered_json properties = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : snapshot->entries) properties[*key] = value;
+        _text = Dump(properties);
+        _snapshot = snapshot;
+        return _text;
+    }
+
+private:
+    std::shared_ptr<const PropertyTexts> _snapshot;
+    std::string _text;
+};
+
+// The compact dump of {"event", "parameters" (when given), "user_properties", "time",
+// "app_instance_id"}, put together from its parts.
+std::string EventLine(const EventRecord& record, const std::string& appInstanceId, PropertiesText& properties) {
+    std::string line = R"({"event":)";
+    line += Dump(record.name);
     if (record.hasParameters) {
         nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
         for (const auto& parameter : record.parameters)
             std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
-        line["parameters"] = std::move(parameters);
+        line += R"(,"parameters":)";
+        line += Dump(parameters);
     }
-    nlohmann::ordered_json properties = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : record.userProperties->entries) properties[*key] = value;
-    line["user_properties"] = std::move(properties);
-    line["time"] = UtcIsoText(record.unixMilliseconds);
-    line["app_instance_id"] = appInstanceId;
-    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line += R"(,"user_properties":)";
+    line += properties.Of(record.userProperties);
+    line += R"(,"time":)";
+    line += Dump(UtcIsoText(record.unixMilliseconds));
+    line += R"(,"app_instance_id":)";
+    line += Dump(appInstanceId);
+    line += '}';
+    return line;
 }
 
 }  // namespace
@@ -64,6 +90,7 @@ struct PrimaryAnalyticsFileClient::Writer {
     std::vector<EventRecord> pending;  // guarded by mutex
     bool drainPosted = false;          // guarded by mutex: a job will take pending
     std::string appInstanceId;         // background only: empty until read or made
+    PropertiesText propertiesText;     // background only
 
     fs::path EventsFile() const { return folder / "primary.jsonl"; }
     fs::path IdFile() const { return folder / "app_instance_id"; }
@@ -97,7 +124,7 @@ struct PrimaryAnalyticsFileClient::Writer {
             const std::string& id = AppInstanceId();
             std::vector<std::string> lines;
             lines.reserve(records.size());
-            for (const EventRecord& record : records) lines.push_back(EventLine(record, id));
+            for (const EventRecord& record : records) lines.push_back(EventLine(record, id, propertiesText));
             std::string error;
             if (!AppendLines(EventsFile(), lines, &error))
                 throw std::runtime_error(fmt::format("cannot write {}: {}", EventsFile().string(), error));

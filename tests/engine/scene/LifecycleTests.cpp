@@ -192,6 +192,24 @@ TEST_F(Lifecycle, LookupByTypeAnswersAsDynamicCastDoes) {
     }
 }
 
+TEST_F(Lifecycle, ComponentsEnabledAfterWaitingDisabledStartInCreationOrder) {
+    Scene& scene = world.CreateScene("S");
+    GameObject& object = scene.CreateObject("A");
+    auto& first = object.AddComponent<Probe>(journal, "a");
+    auto& second = object.AddComponent<Probe>(journal, "b");
+    first.SetEnabled(false);
+    second.SetEnabled(false);
+    world.ActivateScene(scene, nullptr);
+    Frame();
+    Frame();
+    journal.clear();
+
+    second.SetEnabled(true);
+    first.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"b.enable", "a.enable", "a.start", "b.start", "a.update", "b.update"}));
+}
+
 TEST_F(Lifecycle, EachPhaseCallsItsOverridersInCreationOrder) {
     Scene& scene = world.CreateScene("S");
     GameObject& object = scene.CreateObject("A");
