@@ -2,6 +2,9 @@
 // one frame during a match (physics and all game code), whole levels per second, the heap
 // allocations of a match frame, and the cost of a level's first gameplay frame. The frame
 // benchmarks time and count the frame alone, not the autoplayer's look at the screen before it.
+// BM_MatchFrame also leaves out the file work that the frame hands to the background (saves and
+// analytics lines): the window's game runs it on its worker thread, while a deterministic run
+// drains it on the main thread; BM_MatchFrameWithFileWork times the frame with it drained inline.
 
 #include "app/AssetsDirectory.h"
 #include "app/AutoPlayer.h"
@@ -32,7 +35,12 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 // A running game with its autoplayer, in a fresh data folder.
 struct PlayedGame {
-    explicit PlayedGame(int levels) : dataDirectory(std::filesystem::temp_directory_path() / "ballgame-bench") {
+    enum class FileWork { InTheFrame, Apart };
+
+    explicit PlayedGame(int levels, FileWork fileWork = FileWork::InTheFrame)
+        : dataDirectory(std::filesystem::temp_directory_path() / "ballgame-bench"),
+          engine(SettingsFor(fileWork)),
+          fileWorkApart(fileWork == FileWork::Apart) {
         engine::Log::SetStderrEnabled(false);
         std::filesystem::remove_all(dataDirectory);
         std::filesystem::create_directories(dataDirectory);
@@ -46,6 +54,18 @@ struct PlayedGame {
     void Step() {
         player->BeforeFrame();
         StepFrame();
+        RunFileWorkApart();
+    }
+
+    // The background's jobs of the last frame, when they are not drained inside it.
+    void RunFileWorkApart() {
+        if (fileWorkApart) dynamic_cast<engine::ManualBackgroundExecutor&>(engine.GetBackgroundExecutor()).RunAll();
+    }
+
+    static engine::EngineSettings SettingsFor(FileWork fileWork) {
+        engine::EngineSettings settings = engine::EngineSettings::Deterministic();
+        settings.runBackgroundJobsEachFrame = fileWork == FileWork::InTheFrame;
+        return settings;
     }
 
     // The frame alone, once the autoplayer has made its move: it stands in for a person, so
@@ -62,7 +82,8 @@ struct PlayedGame {
     }
 
     std::filesystem::path dataDirectory;
-    engine::Engine engine{engine::EngineSettings::Deterministic()};
+    engine::Engine engine;
+    bool fileWorkApart = false;
     std::unique_ptr<app::GameApplication> application;
     std::unique_ptr<app::AutoPlayer> player;
 };
@@ -94,10 +115,11 @@ BENCHMARK(BM_StartupToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 // (valgrind --tool=callgrind --toggle-collect='*StepMatchFrame*').
 [[gnu::noinline]] void StepMatchFrame(PlayedGame& game) { game.StepFrame(); }
 
-void BM_MatchFrame(benchmark::State& state) {
-    PlayedGame game(1'000'000);
+void TimeMatchFrames(benchmark::State& state, PlayedGame::FileWork fileWork) {
+    PlayedGame game(1'000'000, fileWork);
     for (auto _ : state) {
         state.PauseTiming();
+        game.RunFileWorkApart();
         while (!game.InMatch()) game.Step();
         game.player->BeforeFrame();
         state.ResumeTiming();
@@ -105,7 +127,12 @@ void BM_MatchFrame(benchmark::State& state) {
     }
     state.SetLabel("one frame of a match");
 }
+
+void BM_MatchFrame(benchmark::State& state) { TimeMatchFrames(state, PlayedGame::FileWork::Apart); }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_MatchFrameWithFileWork(benchmark::State& state) { TimeMatchFrames(state, PlayedGame::FileWork::InTheFrame); }
+BENCHMARK(BM_MatchFrameWithFileWork)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayLevel(benchmark::State& state) {
     PlayedGame game(1'000'000);
