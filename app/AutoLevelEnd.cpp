@@ -74,6 +74,16 @@ int32_t AutoLevelEnd::AppliedMultiplier() const {
     return handler ? handler->CurrentTicketMultiplier() : 1;
 }
 
+int32_t AutoLevelEnd::PaidTickets() const {
+    engine::Scene* ui = UiScene();
+    if (!ui) return 0;
+    bool paid = false;
+    for (const game::TicketTransferToWallet* transfer : ui->FindComponents<game::TicketTransferToWallet>())
+        paid = paid || transfer->IsCompleted();
+    const auto* tickets = ui->FindComponent<game::LevelEndTicketDataManager>();
+    return paid && tickets ? tickets->TicketAmount() : 0;
+}
+
 engine::Scene* AutoLevelEnd::UiScene() const { return _engine->GetWorld().FindScene(game::SceneLoader::UI_SCENE); }
 
 engine::Button* AutoLevelEnd::Find(const char* objectName) const {

@@ -41,6 +41,8 @@ public:
 
     // The multiplier the level end's claim applied, 1 when none did.
     int32_t AppliedMultiplier() const;
+    // The tickets that the level end's transfer paid, 0 when it was left before the transfer.
+    int32_t PaidTickets() const;
 
 private:
     engine::Scene* UiScene() const;

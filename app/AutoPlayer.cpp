@@ -39,7 +39,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Score/LevelEndTicketDataManager.h"
 
 #include <fmt/format.h>
 
@@ -128,11 +127,6 @@ void AutoPlayer::BeforeFrame() {
         if (!inMenu) _freeTicketsTried = false;
         const bool levelEnd = current == GameStateType::LevelEnd;
         _nextActionFrame = frame + (levelEnd ? FRAMES_TO_READ_RESULT : FRAMES_AFTER_STATE_CHANGE);
-        // The level's tickets as the result set them, before a claim multiplies them.
-        if (levelEnd || current == GameStateType::BonusLevelEnd) {
-            const auto* tickets = _uiScene->FindComponent<game::LevelEndTicketDataManager>();
-            _levelTickets = tickets ? tickets->TicketAmount() : 0;
-        }
     }
     if (IsFinished()) return;
 
@@ -308,7 +302,7 @@ void AutoPlayer::OnMainMenuEnter() {
 std::string AutoPlayer::LevelEndFields() const {
     // The order is that of the level end; a bonus board has the player alone in it.
     std::string fields = fmt::format(" | place {}", _bonusBoardPlayed ? 1 : _placePlayed);
-    fields += fmt::format(" | tickets {}", _levelTickets);
+    fields += fmt::format(" | tickets {}", _levelEnd.PaidTickets());
     const auto* league = _engine->GetWorld().FindScene(game::FIRST_SCENE)->FindComponent<game::RankDataManager>();
     if (const game::RankingData* data = league ? league->RankData() : nullptr) {
         fields += fmt::format(" | league {} points {} row {}", data->CurrentLeague, data->PlayerScore,

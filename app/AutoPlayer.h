@@ -39,7 +39,7 @@ namespace app {
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
 // result and any promotion carried out at leaving, the multiplier the level end applied and the
 // wallet after its transfer. The level end's screens are answered by AutoLevelEnd; the tickets
-// shown are the level's before the multiplier, as they were before the level end had its steps. Its visits
+// shown are those its transfer paid (0 after a rematch, which leaves before it). Its visits
 // to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
 // shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
 // the menu), closing the advertisement when it may, and logs "free tickets: N | wallet W" for
@@ -110,7 +110,6 @@ private:
     int32_t _boardIndexPlayed = 0;
     bool _bonusBoardPlayed = false;
     bool _freeTicketsTried = false;    // in this visit of the main menu
-    int32_t _levelTickets = 0;         // the last level end's tickets before any multiplier
     int _placePlayed = 1;              // the player's 1-based place in the last level end's order
     std::optional<std::string> _line;  // the finished level's line until the level end is left
     uint64_t _nextActionFrame = 0;

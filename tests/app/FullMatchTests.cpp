@@ -601,7 +601,7 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
             league = record.CurrentLeague;
         }
         // The level's tickets times the claim's multiplier reach the wallet, or nothing after a
-        // rematch (a loss left before the transfer); the line shows the level's tickets.
+        // rematch (a loss left before the transfer); the line shows what was paid.
         std::smatch paid;
         ASSERT_TRUE(std::regex_search(_lines[i], paid, std::regex(R"(\| x (\d) \| wallet (\d+)$)"))) << _lines[i];
         const int32_t multiplier = std::stoi(paid[1]);
@@ -619,7 +619,7 @@ TEST_F(FullMatchLeague, LevelEndsPayTheirTicketsAndMoveTheLeague) {
 
         // The autoplayer's line ends with what the level end left.
         const std::string fields = " | place " + std::to_string(bonus ? 1 : place + 1) + " | tickets " +
-                                   std::to_string(tickets[i]) + " | league " + std::to_string(record.CurrentLeague) +
+                                   std::to_string(credits[i]) + " | league " + std::to_string(record.CurrentLeague) +
                                    " points " + std::to_string(record.PlayerScore) + " row " +
                                    std::to_string(record.PlayerOrder + 1) + " | x " + std::to_string(multiplier) +
                                    " | wallet " + paid[2].str();

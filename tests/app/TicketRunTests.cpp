@@ -1,6 +1,5 @@
-// The headless program over many levels, read from outside: every level's line shows its tickets
-// and the multiplier its claim applied, and the saved wallet is the start plus what the level ends
-// paid minus what the shop took.
+// The headless program over many levels, read from outside: every ticket a level pays is on its
+// line, and the saved wallet is the start plus those tickets minus what the shop took.
 #include "tests/app/ProgramRun.h"
 
 #include "game/Save/SaveSerializer.h"
@@ -42,8 +41,8 @@ protected:
 };
 
 // Every credit the wallet logs and every shop price move the balance that the next line shows;
-// a level end pays the line's tickets times its multiplier, or nothing when a rematch left it; no
-// balance is ever negative; the multiplier is 1 to 5; the saved wallet is the start plus the paid tickets and
+// a level's line shows exactly the credits of its level end (its transfer); no balance is ever
+// negative; the multiplier is 1 to 5; the saved wallet is the start plus the printed tickets and
 // the other credits (the daily grant, the free tickets) minus the shop's prices.
 TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPrices) {
     game::WalletSaveData start;
@@ -84,15 +83,9 @@ TEST_P(TicketRun, TheSavedWalletIsTheStartPlusThePrintedTicketsMinusTheShopsPric
             ASSERT_TRUE(std::regex_match(text, match, LEVEL));
             ++lines;
             inLevelEnd = false;
-            const int64_t levelTickets = std::stoi(match[2]);
-            const int multiplier = std::stoi(match[3]);
-            multiplied += multiplier > 1 ? 1 : 0;
-            // A rematch leaves a lost level before its transfer.
-            const bool rematch = levelEndCredits == 0 && text.find(" lose ") != std::string::npos;
-            if (!rematch) {
-                EXPECT_EQ(levelEndCredits, levelTickets * multiplier);
-            }
-            printed += levelEndCredits;
+            printed += std::stoi(match[2]);
+            multiplied += match[3] != "1" ? 1 : 0;
+            EXPECT_EQ(std::stoll(match[2]), levelEndCredits);
             EXPECT_EQ(std::stoll(match[4]), wallet);
             EXPECT_GE(std::stoll(match[4]), 0);
         }

@@ -5,10 +5,14 @@
 #include "tests/support/TestAssets.h"
 
 #include "app/GameApplication.h"
+#include "game/FSM/GameFlow.h"
+#include "game/Scenes/SceneNames.h"
 
 #include "engine/desktop/WindowLoop.h"
 #include "engine/runtime/ApplicationLifecycle.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -28,13 +32,20 @@ void Push(Uint32 type, Uint8 windowEvent = 0) {
     SDL_PushEvent(&event);
 }
 
+bool InMainMenu(engine::Engine& engine) {
+    engine::Scene* first = engine.GetWorld().FindScene(game::FIRST_SCENE);
+    return first && first->GetScope() &&
+           first->GetScope()->Resolve<game::GameFlow>().Fsm().IsInState(game::GameStateType::MainMenu);
+}
+
 TEST(WindowSession, EveryPauseOfTheWindowEndsTheSessionAndTheCloseOfAPausedOneNothingMore) {
     engine::testing::TempDirectory data;
     {
         engine::Engine engine;
         app::GameApplication game(engine, {data.Path(), 1, game::test::AssetsDirectory()});
         game.Start();
-        // The frame each window event arrives at, as the window manager would send them.
+        // The frame each window event arrives at, counted from the first main menu (the session
+        // has started by then; the start-up's own waits take real time in the window).
         const std::map<int, std::pair<Uint32, Uint8>> script = {
             {60, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}},  {70, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED}},
             {80, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST}}, {90, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED}},
@@ -42,8 +53,9 @@ TEST(WindowSession, EveryPauseOfTheWindowEndsTheSessionAndTheCloseOfAPausedOneNo
         };
         int frame = 0;
         engine::WindowLoopOptions options;
-        options.frames = 300;
+        options.frames = 5000;  // a bound: the start-up's frames run uncapped, the script closes the window
         options.beforeFrame = [&] {
+            if (frame == 0 && !InMainMenu(engine)) return;
             // Pushed now, read by the next frame's event pump.
             if (auto found = script.find(++frame); found != script.end())
                 Push(found->second.first, found->second.second);
