@@ -79,7 +79,7 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, engine::ScriptedPointerSource& po
       _random(seed ^ 0x5eed'a070'0001ull),
       _levels(levels),
       _print(print),
-      _shopper(engine, pointer),
+      _shopper(engine, pointer, print),
       _levelEnd(engine, pointer, seed) {}
 
 AutoPlayer::~AutoPlayer() = default;
@@ -265,7 +265,7 @@ void AutoPlayer::OnFreeTicketsClaimed(const game::FreeTicketRewardClaimedArgs& a
     auto& queries = _firstScene->GetScope()->Resolve<game::IQueryService>();
     const auto wallet = queries.Query<game::GetCurrencyAmountResponse>(
         game::GetCurrencyAmountRequest{.CurrencyId = "1"});
-    engine::Log::Info(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
+    _print(fmt::format("free tickets: {} | wallet {}", args.Amount, wallet.Amount));
 }
 
 void AutoPlayer::OnLevelEndCompetitorData(const game::LevelEndDataArgs& args) {

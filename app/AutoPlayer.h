@@ -39,10 +39,10 @@ namespace app {
 // place, the level's tickets and the league (index, points, 1-based row) as they stand after the
 // result and any promotion carried out at leaving, the multiplier the level end applied and the
 // wallet after its transfer. The level end's screens are answered by AutoLevelEnd; the tickets
-// shown are those its transfer paid (0 after a rematch, which leaves before it). Its visits
-// to the shop after every fifth level (AutoShopper) go to the log. On the main menu, after any
+// shown are those its transfer paid (0 after a rematch, which leaves before it). It prints a line
+// for each visit to the shop after every fifth level (AutoShopper). On the main menu, after any
 // shop visit, it claims the free tickets whenever their button says "Ready" (once per visit of
-// the menu), closing the advertisement when it may, and logs "free tickets: N | wallet W" for
+// the menu), closing the advertisement when it may, and prints "free tickets: N | wallet W" for
 // each claim.
 class AutoPlayer {
 public:

@@ -14,7 +14,6 @@
 #include "game/Snap/ScrollSnap.h"
 
 #include "engine/input/ScriptedPointerSource.h"
-#include "engine/platform/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -46,8 +45,9 @@ game::IQueryService& Queries(engine::Engine& engine) {
 
 }  // namespace
 
-AutoShopper::AutoShopper(engine::Engine& engine, engine::ScriptedPointerSource& pointer)
-    : _engine(&engine), _pointer(&pointer) {}
+AutoShopper::AutoShopper(engine::Engine& engine, engine::ScriptedPointerSource& pointer,
+                         std::function<void(const std::string&)> print)
+    : _engine(&engine), _pointer(&pointer), _print(std::move(print)) {}
 
 bool AutoShopper::IsDue(int levelsPlayed) const {
     if (_phase != Phase::Idle) return true;
@@ -93,7 +93,7 @@ void AutoShopper::Step(int levelsPlayed, uint64_t frame) {
         case Phase::Choosing:
             Choose();
             if (!_target) {
-                engine::Log::Info(fmt::format("shop: nothing affordable | wallet {}", Balance()));
+                _print(fmt::format("shop: nothing affordable | wallet {}", Balance()));
                 _phase = Phase::Closing;
             } else {
                 _phase = Phase::Buying;
@@ -102,8 +102,8 @@ void AutoShopper::Step(int levelsPlayed, uint64_t frame) {
             break;
         case Phase::Buying:
             if (Queries(*_engine).Query<HasItemResponse>(HasItemRequest{.ItemId = _target->ItemId()}).HasItem) {
-                engine::Log::Info(fmt::format("shop: bought {} for {} | wallet {}", _target->ItemId(),
-                                              _target->Cost().Cost, Balance()));
+                _print(fmt::format("shop: bought {} for {} | wallet {}", _target->ItemId(), _target->Cost().Cost,
+                                   Balance()));
                 _phase = Phase::Closing;
                 Wait(frame, FRAMES_TO_LOOK);
             } else if (_cellTaps >= MAX_CELL_TAPS) {

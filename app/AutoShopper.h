@@ -20,14 +20,15 @@ namespace app {
 // The autoplayer's visits to the shop: after every SHOP_EVERY_LEVELS-th level, back in the main
 // menu, it opens the shop through the pointer, buys the first locked ticket-priced skin of the
 // catalogue that the wallet covers (the purchase equips it), going to its tab and page first, and
-// closes the shop. Each visit logs one line (the level lines on stdout stay one per level): "shop: bought ID for P | wallet W" or
+// closes the shop. Each visit prints one line: "shop: bought ID for P | wallet W" or
 // "shop: nothing affordable | wallet W", W being the balance after it.
 class AutoShopper {
 public:
     static constexpr int SHOP_EVERY_LEVELS = 5;
     static constexpr uint64_t MAX_VISIT_FRAMES = 60 * 60;  // a minute of frames
 
-    AutoShopper(engine::Engine& engine, engine::ScriptedPointerSource& pointer);
+    AutoShopper(engine::Engine& engine, engine::ScriptedPointerSource& pointer,
+                std::function<void(const std::string&)> print);
 
     // A visit is due after this many levels, or one is under way.
     bool IsDue(int levelsPlayed) const;
@@ -52,6 +53,7 @@ private:
 
     engine::Engine* _engine;
     engine::ScriptedPointerSource* _pointer;
+    std::function<void(const std::string&)> _print;
     engine::Scene* _uiScene = nullptr;
     engine::Scene* _shopScene = nullptr;
     game::ShopUIManager* _shop = nullptr;

@@ -56,33 +56,32 @@ TEST(RewardRun, TheDailyGrantComesOncePerCalendarDay) {
     }
 }
 
-// Each claim logs its line with the balance after it, and pays the wallet 200; the level lines
-// on stdout stay one per level.
+// Each claim prints its line with the balance after it, and pays the wallet 200.
 TEST(RewardRun, TheAutoplayerClaimsTheFreeTicketsWhenTheyAreReady) {
     engine::testing::TempDirectory data;
     const std::string output = RunProgram(
         fmt::format("'{}' --headless --autoplay --levels 12 --seed 3 --data-dir '{}' 2>/dev/null", BALLGAME_BINARY,
                     data.Path().string()));
-    static const std::regex CLAIM(R"(free tickets: 200 \| wallet (\d+)$)");
-    std::ifstream log(data / "ballgame.log");
-    int claims = 0;
+    static const std::regex CLAIM(R"(^free tickets: 200 \| wallet (\d+)$)");
     // Level ends credit the wallet too (200 among their amounts): a claim's credit is the one
     // that leaves the balance its line shows.
     static const std::regex CREDIT(R"(Currency 1 added 200 to (\d+)$)");
     std::set<std::string> creditedTo;
+    std::ifstream log(data / "ballgame.log");
     for (std::string line; std::getline(log, line);) {
         std::smatch match;
         if (std::regex_search(line, match, CREDIT)) creditedTo.insert(match[1]);
-        if (line.find("free tickets:") == std::string::npos) continue;
-        EXPECT_TRUE(std::regex_search(line, match, CLAIM)) << line;
-        EXPECT_TRUE(creditedTo.contains(match[1])) << line;
-        ++claims;
     }
     std::istringstream lines(output);
+    int claims = 0;
     int levels = 0;
     for (std::string line; std::getline(lines, line);) {
-        EXPECT_TRUE(line.starts_with("level ")) << line;
-        ++levels;
+        std::smatch match;
+        if (line.starts_with("level ")) ++levels;
+        if (!line.starts_with("free tickets:")) continue;
+        ASSERT_TRUE(std::regex_match(line, match, CLAIM)) << line;
+        EXPECT_TRUE(creditedTo.contains(match[1])) << line;
+        ++claims;
     }
     EXPECT_EQ(levels, 12);
     EXPECT_GE(claims, 1) << output;
