@@ -4,6 +4,7 @@
 #include "game/LeagueSystem/UI/RankingViews.h"
 #include "game/Score/LevelEndTicketDataManager.h"
 #include "game/SharedTypes/CurrencyDataSO.h"
+#include "game/Theme/ButtonLook.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/BonusEndUIManager.h"
 #include "game/UI/ButtonEventor.h"
@@ -82,15 +83,10 @@ constexpr std::array<DialSector, 7> DIAL_SECTORS{{
     {-42.0f, -31.0f, 2, theme::PANEL_RAISED, theme::TEXT},
 }};
 
-engine::Handle<engine::GameObject> ObjectOf(engine::Component& component) {
-    return engine::Handle<engine::GameObject>(&component.GetGameObject());
-}
-
 engine::ui::ButtonWidget MakeButton(engine::ui::Parent parent, const char* name, const Layout& layout,
                                     std::string label, glm::vec4 colour, glm::vec4 labelColour, float labelSize) {
     return engine::ui::MakeButton(parent, name, layout, std::move(label),
-                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
-                                      TextStyle().WithSize(labelSize).WithColour(labelColour)));
+                                  theme::ButtonLook(colour, labelSize, labelColour));
 }
 
 Layout LeftButton() {
@@ -165,8 +161,8 @@ MultiplierParts BuildMultiplier(engine::ui::Parent levelEnd, LevelEndTicketDataM
     engine::Image& arrow = MakeDialPart(dial, "Arrow", {ARROW_WIDTH, DIAL_RADIUS + 10.0f}, {0.5f, 0.0f}, theme::TEXT,
                                         "pill");
     MakeDialPart(dial, "Pin", glm::vec2(56.0f), glm::vec2(0.5f), theme::ACCENT, "circle");
-    auto& handler = card.GetGameObject().AddComponent<TicketMultiplierHandler>(engine::MakeHandle(tickets),
-                                                                               ObjectOf(arrow));
+    auto& handler = card.GetGameObject().AddComponent<TicketMultiplierHandler>(
+        engine::MakeHandle(tickets), engine::MakeHandle(arrow.GetGameObject()));
 
     engine::RectTransform& buttons = engine::ui::MakePanel(panel, "RewardButtons", Layout::Fill());
     engine::ui::ButtonWidget claim = MakeButton(buttons, level_end::CLAIM_BUTTON, LeftButton(), AdLabel("CLAIM"),
@@ -205,7 +201,8 @@ WorldBarParts BuildWorldBar(engine::ui::Parent levelEnd) {
                                                       .WithColour(theme::ACCENT)
                                                       .WithAlignment(engine::TextHorizontalAlign::Right));
     unlocked.GetGameObject().SetActive(false);
-    auto& manager = card.GetGameObject().AddComponent<NextWorldUIManager>(engine::MakeHandle(fill), ObjectOf(unlocked));
+    auto& manager = card.GetGameObject().AddComponent<NextWorldUIManager>(engine::MakeHandle(fill),
+                                                                          engine::MakeHandle(unlocked.GetGameObject()));
     card.GetGameObject().SetActive(false);
     return {card.GetGameObject(), manager};
 }
@@ -263,7 +260,7 @@ void BuildLevelEndScreens(engine::Scene& scene, const UiScenePanels& panels, con
         bonus, "TicketTransferToWallet", std::vector<engine::Handle<engine::GameObject>>{}, ticketAmount, tickets,
         engine::MakeHandle(panels.bonusAmountText));
     auto& bonusContinue = MakeStep<ContinueEnabler>(bonus, "ContinueEnabler", engine::MakeHandle(continueButton),
-                                                    ObjectOf(collect.button));
+                                                    engine::MakeHandle(collect.button.GetGameObject()));
 
     // Both runners on one object, so that each one's start callbacks, which clear the other's
     // screens, go with both.

@@ -5,6 +5,7 @@
 #include "game/IngameUtils/UI/PlayerIngameNameFlagShower.h"
 #include "game/LeagueSystem/FlagSO.h"
 #include "game/LeagueSystem/UI/FlagImage.h"
+#include "game/Theme/ButtonLook.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/ButtonEventor.h"
 #include "game/UI/PanelSwitchButton.h"
@@ -36,8 +37,7 @@ TextStyle LeftText(float size, glm::vec4 colour) {
 engine::ui::ButtonWidget MakeCardButton(engine::ui::Parent parent, std::string name, const Layout& layout,
                                         std::string label, glm::vec4 colour, glm::vec4 labelColour) {
     return engine::ui::MakeButton(parent, std::move(name), layout, std::move(label),
-                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
-                                      TextStyle().WithSize(theme::TEXT_LARGE).WithColour(labelColour)));
+                                  theme::ButtonLook(colour, theme::TEXT_LARGE, labelColour));
 }
 
 struct ProfileCard {

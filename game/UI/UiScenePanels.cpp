@@ -1,6 +1,7 @@
 #include "game/UI/UiScenePanels.h"
 
 #include "game/Score/LevelEndTicketDataManager.h"
+#include "game/Theme/ButtonLook.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/BonusEndUIManager.h"
 #include "game/UI/ButtonEventor.h"
@@ -42,17 +43,12 @@ constexpr float PLACE_ROW_HEIGHT = 110.0f;
 constexpr float PLACE_ROW_GAP = 10.0f;
 const std::vector<std::string> FEEDBACK_TEXTS{"GREAT!", "NICE SHOT!", "AWESOME!", "SUPER!", "WELL DONE!"};
 
-engine::Handle<engine::GameObject> ObjectOf(engine::Component& widget) {
-    return engine::Handle<engine::GameObject>(&widget.GetGameObject());
-}
-
 // The large button near the bottom of a panel.
 engine::ui::ButtonWidget MakeMainButton(engine::ui::Parent panel, std::string name, std::string label, glm::vec4 colour,
                                         float labelSize, float bottom) {
     return engine::ui::MakeButton(panel, std::move(name),
                                   Layout::At(engine::ui::BOTTOM_CENTRE, {0, bottom}, {640, 200}), std::move(label),
-                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
-                                      TextStyle().WithSize(labelSize).WithColour(theme::TEXT_ON_ACCENT)));
+                                  theme::ButtonLook(colour, labelSize, theme::TEXT_ON_ACCENT));
 }
 
 // A drawn card that never catches the pointer.
@@ -120,7 +116,8 @@ ScoreUIHorizontalGrid& BuildScoreRow(engine::ui::Parent board, std::string name,
                                        Layout::At(engine::ui::MIDDLE_LEFT, {x, 0}, {SCORE_CELL_SIZE, SCORE_CELL_SIZE}),
                                        theme::PANEL_RAISED, "circle");
         engine::Image& lit = MakeCard(cell, "Lit", Layout::Fill(6), colour, "circle");
-        cells.push_back(engine::MakeHandle(cell.GetGameObject().AddComponent<ScoreUIGrid>(ObjectOf(lit))));
+        cells.push_back(engine::MakeHandle(
+            cell.GetGameObject().AddComponent<ScoreUIGrid>(engine::MakeHandle(lit.GetGameObject()))));
     }
     engine::Text& total = engine::ui::MakeText(
         row, "Total", Layout::At(engine::ui::MIDDLE_RIGHT, {-28, 0}, {220, 100}), "0",
@@ -171,12 +168,12 @@ PlayerScoreFeedbackUIManager::Parts BuildScoreFeedback(engine::Scene& scene, eng
                          TextStyle().WithSize(theme::TEXT_BODY).WithColour(theme::TEXT_ON_ACCENT));
     engine::ParticleBurst& particle = MakeBurst(scene, "ScoreParticle", {30, 0.7f, 2.5f, 0.08f});
 
-    parts.scoreFeedbackObject = ObjectOf(feedback);
-    parts.scoreObject = ObjectOf(points);
+    parts.scoreFeedbackObject = engine::MakeHandle(feedback.GetGameObject());
+    parts.scoreObject = engine::MakeHandle(points.GetGameObject());
     parts.scoreFeedbackText = engine::MakeHandle(feedback);
     parts.scoreText = engine::MakeHandle(points);
     parts.scoreParticle = engine::MakeHandle(particle);
-    parts.strikeEffectIndicator = ObjectOf(strike);
+    parts.strikeEffectIndicator = engine::MakeHandle(strike.GetGameObject());
     return parts;
 }
 
@@ -217,8 +214,9 @@ engine::Handle<LosePanelHorizontalObject> BuildPlaceRow(engine::ui::Parent panel
     engine::Text& tickets = engine::ui::MakeText(row, "Tickets",
                                                  Layout::At(engine::ui::MIDDLE_RIGHT, {-28, 0}, {200, 100}), "",
                                                  Aligned(theme::TEXT_BODY, theme::ACCENT, right));
-    auto& object = row.GetGameObject().AddComponent<LosePanelHorizontalObject>(LosePanelHorizontalObject::Parts{
-        ObjectOf(frame), engine::MakeHandle(name), engine::MakeHandle(score), engine::MakeHandle(tickets)});
+    auto& object = row.GetGameObject().AddComponent<LosePanelHorizontalObject>(
+        LosePanelHorizontalObject::Parts{engine::MakeHandle(frame.GetGameObject()), engine::MakeHandle(name),
+                                         engine::MakeHandle(score), engine::MakeHandle(tickets)});
     return engine::MakeHandle(object);
 }
 

@@ -6,6 +6,7 @@
 #include "game/Achievements/UI/LeagueBadgeImage.h"
 #include "game/Achievements/UI/TrophyImage.h"
 #include "game/Achievements/UI/TrophyUIElement.h"
+#include "game/Theme/ButtonLook.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/ButtonEventor.h"
 #include "game/UI/PanelSwitchButton.h"
@@ -76,10 +77,7 @@ TrophyUIElement& MakeTrophy(engine::ui::Parent shelf, size_t league) {
 engine::ui::ButtonWidget MakeSecondaryButton(engine::ui::Parent parent, std::string name, const Layout& layout,
                                              std::string label) {
     return engine::ui::MakeButton(parent, std::move(name), layout, std::move(label),
-                                  engine::ui::ButtonStyle()
-                                      .WithSprite("button")
-                                      .WithColour(theme::PANEL_RAISED)
-                                      .WithLabel(TextStyle().WithSize(theme::TEXT_SMALL).WithColour(theme::TEXT)));
+                                  theme::ButtonLook(theme::PANEL_RAISED, theme::TEXT_SMALL, theme::TEXT));
 }
 
 }  // namespace

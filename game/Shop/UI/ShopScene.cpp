@@ -15,6 +15,7 @@
 #include "game/Shop/UI/ShopTabPagesInitializer.h"
 #include "game/Shop/UI/ShopUIManager.h"
 #include "game/Snap/ScrollSnap.h"
+#include "game/Theme/ButtonLook.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/ButtonEventor.h"
 #include "game/Wallet/UI/WalletLabel.h"
@@ -190,8 +191,7 @@ ShopTabPage& BuildTabPage(engine::RectTransform& content, ItemType type, size_t 
 engine::ui::ButtonWidget MakeShopButton(engine::ui::Parent parent, std::string name, const Layout& layout,
                                         std::string label, glm::vec4 colour, float labelSize) {
     return engine::ui::MakeButton(parent, std::move(name), layout, std::move(label),
-                                  engine::ui::ButtonStyle().WithSprite("button").WithColour(colour).WithLabel(
-                                      TextStyle().WithSize(labelSize).WithColour(theme::TEXT_ON_ACCENT)));
+                                  theme::ButtonLook(colour, labelSize, theme::TEXT_ON_ACCENT));
 }
 
 struct Stage {
